@@ -1,9 +1,10 @@
-#include "game/screens/KurdishRTLFixer.h"
-
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
+
+#include "game/screens/KurdishRTLFixer.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,13 @@ const std::vector<FixCase> kCases = {
     {"reh with small v below never changes", u"\u0695\u0628", u"\u0695\uFE91"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, KurdishRTLFixerCases, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, KurdishRTLFixerCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FixCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace game

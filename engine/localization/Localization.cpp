@@ -1,0 +1,211 @@
+#include "engine/localization/Localization.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kEnglish = "English";
+
+std::string ReplaceParameters(std::string text, const Localization::Parameters& parameters) {
+    for (const auto& [name, value] : parameters) {
+        const std::string key = "{[" + name + "]}";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+std::string SystemLocaleCode() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string code;
+    if (locales != nullptr && locales[0].language != nullptr) code = locales[0].language;
+    SDL_free(locales);
+    return code == "ckb" ? "ku" : code;
+}
+
+}  // namespace
+
+Localization& Localization::Instance() {
+    static Localization instance;
+    return instance;
+}
+
+bool Localization::LoadFolder(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) {
+        if (error) *error = "localisation folder " + folder + " cannot be read: " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    tables_.clear();
+    for (const auto& path : files) {
+        const auto text = Files::ReadText(path);
+        const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+        const std::string name = path.filename().string();
+        if (json.is_discarded() || !json.is_object() || !json.contains("language") ||
+            !json["language"].is_object() || !json.contains("terms") || !json["terms"].is_object()) {
+            if (error)
+                *error = name + ": not a localisation table (needs \"language\" and \"terms\" objects)";
+            return false;
+        }
+        const auto& lang = json["language"];
+        Language language;
+        language.name = lang.value("name", "");
+        language.code = lang.value("code", "");
+        language.order = lang.value("order", 0);
+        language.rightToLeft = lang.value("rightToLeft", false);
+        if (language.name.empty()) {
+            if (error) *error = name + ": language has no name";
+            return false;
+        }
+        std::map<std::string, std::string> terms;
+        for (const auto& [term, value] : json["terms"].items()) {
+            if (!value.is_string()) {
+                if (error) *error = name + ": term \"" + term + "\" is not a text";
+                return false;
+            }
+            terms.emplace(term, value.get<std::string>());
+        }
+        AddLanguage(std::move(language), std::move(terms));
+    }
+    return true;
+}
+
+void Localization::AddLanguage(Language language, std::map<std::string, std::string> terms) {
+    std::erase_if(tables_, [&](const Table& t) { return t.language.name == language.name; });
+    Table table{std::move(language), {}};
+    for (auto& [term, text] : terms) table.terms.emplace(term, std::move(text));
+    tables_.push_back(std::move(table));
+    std::stable_sort(tables_.begin(), tables_.end(), [](const Table& a, const Table& b) {
+        return a.language.order != b.language.order ? a.language.order < b.language.order
+                                                    : a.language.name < b.language.name;
+    });
+}
+
+std::vector<std::string> Localization::EnabledLanguages() const {
+    std::vector<std::string> names;
+    names.reserve(tables_.size());
+    for (const auto& t : tables_) names.push_back(t.language.name);
+    return names;
+}
+
+bool Localization::SetCurrentLanguage(std::string_view name) {
+    if (FindTable(name) == nullptr) return false;
+    current_ = std::string(name);
+    // Copied so that a listener may remove itself or others while we notify.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillThere =
+            std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == id; });
+        if (stillThere) listener();
+    }
+    return true;
+}
+
+std::string Localization::GetLanguageCode(std::string_view name) const {
+    const Table* table = FindTable(name);
+    return table ? table->language.code : std::string();
+}
+
+const std::string& Localization::CurrentLanguageCode() const {
+    static const std::string none;
+    const Table* table = FindTable(current_);
+    return table ? table->language.code : none;
+}
+
+bool Localization::IsRightToLeft() const {
+    const Table* table = FindTable(current_);
+    return table != nullptr && table->language.rightToLeft;
+}
+
+std::string Localization::DeviceLanguageName() const {
+    if (deviceOverride_) return deviceOverride_->first;
+    const Table* table = FindTableByCode(SystemLocaleCode());
+    return table ? table->language.name : std::string();
+}
+
+std::string Localization::DeviceLanguageCode() const {
+    return deviceOverride_ ? deviceOverride_->second : SystemLocaleCode();
+}
+
+void Localization::OverrideDeviceLanguage(std::optional<std::pair<std::string, std::string>> nameAndCode) {
+    deviceOverride_ = std::move(nameAndCode);
+}
+
+std::string Localization::Translate(std::string_view term, const Parameters& parameters) const {
+    for (const Table* table : {FindTable(current_), FindTable(kEnglish)}) {
+        if (table == nullptr) continue;
+        auto found = table->terms.find(term);
+        if (found != table->terms.end() && !found->second.empty()) {
+            if (table->language.name != current_ && !warnedTerms_.contains(term)) {
+                warnedTerms_.emplace(term);
+                Log::Warning("Localization: no " + current_ + " text for \"" + std::string(term) +
+                             "\"; English shown");
+            }
+            return ReplaceParameters(found->second, parameters);
+        }
+    }
+    if (!warnedTerms_.contains(term)) {
+        warnedTerms_.emplace(term);
+        Log::Warning("Localization: no text for \"" + std::string(term) + "\"");
+    }
+    return std::string(term);
+}
+
+bool Localization::HasTerm(std::string_view term) const {
+    const Table* english = FindTable(kEnglish);
+    return english != nullptr && english->terms.contains(term);
+}
+
+std::vector<std::string> Localization::Terms() const {
+    std::vector<std::string> terms;
+    if (const Table* english = FindTable(kEnglish)) {
+        for (const auto& [term, text] : english->terms) terms.push_back(term);
+    }
+    return terms;
+}
+
+std::string Localization::FixForDisplay(std::string_view line, int maxLength) const {
+    if (!IsRightToLeft()) return std::string(line);
+    return lineFixer_.Fix(line, maxLength, CurrentLanguageCode());
+}
+
+int Localization::AddLanguageChangedListener(Listener listener) {
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Localization::RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+const Localization::Table* Localization::FindTable(std::string_view name) const {
+    for (const auto& t : tables_) {
+        if (t.language.name == name) return &t;
+    }
+    return nullptr;
+}
+
+const Localization::Table* Localization::FindTableByCode(std::string_view code) const {
+    if (code.empty()) return nullptr;
+    for (const auto& t : tables_) {
+        if (t.language.code == code) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "engine/localization/RtlLineFixer.h"
+#include "engine/localization/Unicode.h"
+
+namespace engine {
+namespace {
+
+std::u32string Visual(const RtlLineFixer& fixer, std::u32string_view logical, int maxLength = 0,
+                      std::string_view code = "ar") {
+    return unicode::Utf8To32(fixer.Fix(unicode::Utf32To8(logical), maxLength, code));
+}
+
+struct PipelineCase {
+    const char* name;
+    std::u32string logical;
+    std::u32string visual;
+};
+
+class RtlPipeline : public ::testing::TestWithParam<PipelineCase> {};
+
+TEST_P(RtlPipeline, GivesVisualShapedLine) {
+    RtlLineFixer fixer;
+    EXPECT_EQ(Visual(fixer, GetParam().logical), GetParam().visual) << GetParam().name;
+}
+
+// salam: seen initial, lam-alef final ligature (its filler dropped), meem isolated, drawn right to left.
+const std::u32string kSalamVisual = U"\uFEE1\uFEFC\uFEB3";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RtlPipeline,
+    ::testing::Values(
+        PipelineCase{"empty", U"", U""},
+        PipelineCase{"one word joins and reverses", U"\u0633\u0644\u0627\u0645", kSalamVisual},
+        PipelineCase{"digits keep their order", U"\u0633\u0644\u0627\u0645 12", U"12 " + kSalamVisual},
+        PipelineCase{"leading mark moves to the end", U"!\u0633\u0644\u0627\u0645", U"!" + kSalamVisual},
+        PipelineCase{"tags stay in front of their text", U"<b>\u0633\u0644\u0627\u0645</b>",
+                     U"<b>" + kSalamVisual + U"</b>"},
+        PipelineCase{"nested tags", U"<color=red><b>\u0628</b></color>", U"<color=red><b>\uFE8F</b></color>"},
+        PipelineCase{"crlf becomes lf, lines apart", U"\u0628\r\n\u0646", U"\uFE8F\n\uFEE5"},
+        PipelineCase{"latin stays left to right", U"abc", U"abc"}),
+    [](const ::testing::TestParamInfo<PipelineCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(RtlLineFixer, SplitsLogicalLineAtSpacesBeforeShaping) {
+    EXPECT_EQ(RtlLineFixer::SplitToLength(U"aaa bbb ccc", 7), U"aaa bbb\nccc");
+    EXPECT_EQ(RtlLineFixer::SplitToLength(U"aaaaaaaaaa", 4), U"aaaa\naaaa\naa");
+    EXPECT_EQ(RtlLineFixer::SplitToLength(U"ab\ncd", 0), U"ab\ncd");
+    RtlLineFixer fixer;
+    // Each split line is reordered on its own: the first logical word stays on the first line.
+    EXPECT_EQ(Visual(fixer, U"\u0628 \u0646", 1), U"\uFE8F\n\uFEE5");
+}
+
+TEST(RtlLineFixer, LanguageHookSeesPreparedLineOnlyForItsCode) {
+    RtlLineFixer fixer;
+    std::u16string seen;
+    fixer.SetLanguageHook("ku", [&](const std::u16string& line) {
+        seen = line;
+        return std::u16string(u"X");
+    });
+    // oe is shaped by the general shaper to a presentation form the hook does not know: it gets it back as
+    // the base letter; the lam-alef filler is gone.
+    EXPECT_EQ(Visual(fixer, U"\u0628\u06C6 \u0633\u0644\u0627\u0645", 0, "ku"), U"X");
+    EXPECT_EQ(seen.find(u'\uFEFF'), std::u16string::npos);
+    EXPECT_NE(seen.find(u'\u06C6'), std::u16string::npos);
+    EXPECT_EQ(seen.find(u'\uFBDA'), std::u16string::npos);
+    seen.clear();
+    EXPECT_NE(Visual(fixer, U"\u0628", 0, "KU"), U"X");  // codes compare exactly
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(RtlLineFixer, HookSeesPlaceholdersAndTagsComeBack) {
+    RtlLineFixer fixer;
+    fixer.SetLanguageHook("ku", [](const std::u16string& line) {
+        EXPECT_NE(line.find(u'\uFFFB'), std::u16string::npos);
+        return line;
+    });
+    EXPECT_EQ(Visual(fixer, U"<b>\u0628</b>", 0, "ku"), U"<b>\uFE8F</b>");
+}
+
+TEST(Unicode, MalformedUtf8BecomesReplacementPerBadByte) {
+    EXPECT_EQ(unicode::Utf8To32("a\xC3"), U"a\uFFFD");
+    EXPECT_EQ(unicode::Utf8To32("\xE2\x82"), U"\uFFFD\uFFFD");
+    EXPECT_EQ(unicode::Utf8To32("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong
+    EXPECT_EQ(unicode::Utf32To8(unicode::Utf8To32("\xF0\x9F\x8D\xB5 \xD8\xB4")), "\xF0\x9F\x8D\xB5 \xD8\xB4");
+    EXPECT_EQ(unicode::Utf16To32(unicode::Utf32To16(U"\U0001F375")), U"\U0001F375");
+}
+
+}  // namespace
+}  // namespace engine

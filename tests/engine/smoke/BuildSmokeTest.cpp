@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-
-// Removed once real tests exist; keeps CTest from reporting an empty run while the tree is young.
-TEST(Build, Compiles) { SUCCEED(); }
