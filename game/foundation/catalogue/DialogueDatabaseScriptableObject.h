@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "game/foundation/Location.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
+
+namespace game {
+
+// The lines the rival says on one story day of one city.
+struct DialogueCollection {
+    Location locationIndex = Location::Erbil;
+    int day = -1;  // -1 matches no story day
+    std::vector<LocalizationTerm> dialogueLines;
+};
+
+struct DialogueDatabaseScriptableObject {
+    std::vector<DialogueCollection> dialogueCollections;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/Container.h"
+#include "game/foundation/Ingredient.h"
+#include "game/foundation/IngredientForm.h"
+#include "game/foundation/ShopItemID.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
+
+namespace game {
+
+class ShopItemScriptableObject;
+
+// One ingredient of the catalogue: what it is, how it looks, which vessels take it, what a unit costs and
+// which shop item makes it available. Owned by the Catalogue; everything else holds const pointers.
+class IngredientScriptableObject {
+public:
+    std::string key;  // the record's id in the catalogue files
+    std::string ingredientName;
+    Ingredient ingredient = Ingredient::HotWater;
+    IngredientForm form = IngredientForm::Solid;
+    SpriteId ingredientSingularSprite;
+    SpriteId ingredientCardSprite;
+    SpriteId ingredientImageSprite;
+    std::vector<Container> allowedIn{Container::Kettle};
+    float cost = 1.0f;
+    bool isIngredientMainlyPrimary = false;
+    const ShopItemScriptableObject* shopItem = nullptr;
+
+    // True when its shop item is among the unlocked entries (false without a shop item).
+    bool IsUnlocked(const std::vector<ShopItemID>& unlockedShopItems) const;
+    // True when `allowedIn` lists the container.
+    bool IsAllowedIn(Container container) const;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/foundation/Achievement.h"
+#include "game/foundation/Location.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
+
+namespace game {
+
+// One city: its name, the achievement its unlock grants and the pictures of its city-selection card.
+struct LocationScriptableObject {
+    Location location = Location::Erbil;
+    LocalizationTerm locationName;
+    Achievement unlockAchievement = Achievement::None;
+    SpriteId cardBackgroundSprite;
+    SpriteId blurredBackgroundSprite;
+    SpriteId femaleCharacterNormalSprite;
+    SpriteId femaleCharacterHappySprite;
+    SpriteId maleCharacterNormalSprite;
+    SpriteId maleCharacterHappySprite;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/foundation/ItemType.h"
+#include "game/foundation/catalogue/ShopBaseScriptableObject.h"
+
+namespace game {
+
+// A shop entry that puts objects on the table: unlocking it shows the scene objects of its item types and
+// gives each its default skin.
+class ShopItemScriptableObject : public ShopBaseScriptableObject {
+public:
+    std::vector<ItemType> unlockedItemTypes;
+
+    // Records the id, then unlocks the first unlockable object of each item type in order; a type with no
+    // such object logs a warning and the loop goes on.
+    void Unlock(ShopUnlockContext& context) const override;
+    // True when `unlockedItemTypes` lists the type.
+    bool UnlocksItemType(ItemType type) const;
+};
+
+}  // namespace game
