@@ -1,0 +1,53 @@
+// Mixing cost of a busy moment: 16 looping sounds, each at its own pitch, resampled from 44.1 kHz to a
+// 48 kHz device. One iteration mixes one second of audio, so the time per iteration is the share of one
+// core that mixing takes ("core_percent").
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "support/HeadlessWorld.h"
+
+namespace {
+
+constexpr int kSources = 16;
+constexpr int kOutputRate = 48000;
+constexpr int kBlock = 800;  // one 60 Hz frame
+
+void BM_Mix16PitchedSounds(benchmark::State& state) {
+    engine::HeadlessWorld headless;
+    engine::AudioEngine audio(kOutputRate);
+    engine::AudioMixerGroup* sfx = audio.mixer().AddGroup("SFX");
+    std::vector<float> tone(44100);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.1f * std::sin(static_cast<float>(i) * 0.05f);
+    auto clip = engine::AudioClip::FromSamples("tone", std::move(tone), 44100);
+    for (int i = 0; i < kSources; ++i) {
+        auto* source = headless.world()
+                           .activeScene()
+                           .CreateObject("s", nullptr)
+                           ->AddComponent<engine::AudioSource>(&audio);
+        source->SetClip(clip);
+        source->SetLoop(true);
+        source->SetPitch(0.7f + 0.05f * static_cast<float>(i));
+        source->SetOutputAudioMixerGroup(sfx);
+        source->Play();
+    }
+    std::vector<float> out(kBlock);
+    for (auto _ : state) {
+        for (int done = 0; done < kOutputRate; done += kBlock) {
+            audio.Render(out.data(), kBlock);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    // Seconds per iteration (one second of audio) times 100: the rate counter of iterations / 100, inverted.
+    state.counters["core_percent"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Mix16PitchedSounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioMixerGroup.h"
+
+namespace engine {
+
+namespace {
+
+// A change of gain is spread over this many output frames (1.3 ms at 48 kHz): fast enough to keep the
+// attack of a clink, slow enough not to click.
+constexpr int kRampFrames = 64;
+// A cut sound fades out over this many frames.
+constexpr int kTailFrames = 256;
+
+// Linear interpolation of a clip at a fractional frame; past the end reads the start when looping.
+inline float SampleAt(const float* data, int count, double position, bool loop) {
+    int index = static_cast<int>(position);
+    float frac = static_cast<float>(position - index);
+    float a = data[index];
+    int next = index + 1;
+    float b = next < count ? data[next] : (loop ? data[0] : 0.0f);
+    return a + (b - a) * frac;
+}
+
+}  // namespace
+
+AudioSource::AudioSource() : AudioSource(AudioEngine::Current()) {}
+
+AudioSource::AudioSource(AudioEngine* engine) : engine_(engine) {
+    if (engine_) engine_->Register(this);
+}
+
+AudioSource::~AudioSource() {
+    if (engine_) engine_->Unregister(this);
+}
+
+void AudioSource::Start() {
+    if (playOnAwake_) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    BeginTail();
+    clip_ = std::move(clip);
+    state_ = State::Stopped;
+    position_ = 0.0;
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, -3.0f, 3.0f);
+}
+
+float AudioSource::time() const {
+    if (!clip_) return 0.0f;
+    return static_cast<float>(position_ / clip_->frequency());
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (!clip_ || clip_->samplesCount() == 0) return;
+    double frames = static_cast<double>(seconds) * clip_->frequency();
+    position_ = std::clamp(frames, 0.0, static_cast<double>(clip_->samplesCount() - 1));
+}
+
+void AudioSource::Play() {
+    if (!clip_ || clip_->samplesCount() == 0) return;
+    BeginTail();
+    position_ = pitch_ < 0.0f ? clip_->samplesCount() - 1 : 0.0;
+    state_ = State::Playing;
+}
+
+void AudioSource::Pause() {
+    if (state_ != State::Playing) return;
+    BeginTail();
+    state_ = State::Paused;
+}
+
+void AudioSource::UnPause() {
+    if (state_ == State::Paused) state_ = State::Playing;
+}
+
+void AudioSource::Stop() {
+    BeginTail();
+    state_ = State::Stopped;
+    position_ = 0.0;
+}
+
+float AudioSource::TargetGain() const {
+    if (mute_) return 0.0f;
+    return volume_ * (group_ ? group_->ChainGain() : 1.0f);
+}
+
+void AudioSource::BeginTail() {
+    // Only an audible, playing sound leaves a tail; a new cut replaces an old tail.
+    if (state_ != State::Playing || !clip_ || renderedGain_ <= 0.0f) {
+        renderedGain_ = 0.0f;
+        return;
+    }
+    tail_.clip = clip_;
+    tail_.position = position_;
+    tail_.pitch = pitch_;
+    tail_.gain = renderedGain_;
+    tail_.framesLeft = kTailFrames;
+    renderedGain_ = 0.0f;
+}
+
+void AudioSource::MixTail(float* out, int frames, int outputRate) {
+    const AudioClip& clip = *tail_.clip;
+    const float* data = clip.data();
+    const int count = clip.samplesCount();
+    const double step = static_cast<double>(tail_.pitch) * clip.frequency() / outputRate;
+    int n = std::min(frames, tail_.framesLeft);
+    for (int i = 0; i < n; ++i) {
+        if (tail_.position < 0.0 || tail_.position >= count) break;
+        float fade = static_cast<float>(tail_.framesLeft - i) / kTailFrames;
+        out[i] += SampleAt(data, count, tail_.position, false) * tail_.gain * fade;
+        tail_.position += step;
+    }
+    tail_.framesLeft -= n;
+    if (tail_.framesLeft <= 0 || tail_.position < 0.0 || tail_.position >= count) tail_ = Tail{};
+}
+
+void AudioSource::Mix(float* out, int frames, int outputRate) {
+    if (tail_.clip) MixTail(out, frames, outputRate);
+    if (state_ != State::Playing || !clip_) return;
+    const AudioClip& clip = *clip_;
+    const float* data = clip.data();
+    const int count = clip.samplesCount();
+    if (count == 0) {
+        state_ = State::Stopped;
+        return;
+    }
+    const double length = count;
+    const double step = static_cast<double>(pitch_) * clip.frequency() / outputRate;
+    const float target = TargetGain();
+    const float start = renderedGain_;
+    const int ramp = std::min(frames, kRampFrames);
+    double position = position_;
+    for (int i = 0; i < frames; ++i) {
+        float gain = i < ramp ? start + (target - start) * static_cast<float>(i + 1) / ramp : target;
+        out[i] += SampleAt(data, count, position, loop_) * gain;
+        position += step;
+        if (position >= length || position < 0.0) {
+            if (!loop_) {
+                // A finished sound is stopped at time 0, ready to play again.
+                state_ = State::Stopped;
+                position_ = 0.0;
+                renderedGain_ = 0.0f;
+                return;
+            }
+            position = std::fmod(position, length);
+            if (position < 0.0) position += length;
+        }
+    }
+    position_ = position;
+    renderedGain_ = target;
+}
+
+}  // namespace engine
