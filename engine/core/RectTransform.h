@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
 // The placement of an Object relative to its parent, always present on every object. It holds the UI
@@ -72,6 +73,16 @@ public:
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 corners[4]) const;
 
+    // The UI components of this object that hit tests and drawing walks look at, set by those components
+    // while they are enabled, so a walk over a whole screen reads them without searching component lists.
+    struct UiComponents {
+        Component* graphic = nullptr;  // the graphic drawn for this object (one per object)
+        Component* canvasGroup = nullptr;
+        Component* mask = nullptr;
+    };
+    UiComponents& ui() { return ui_; }
+    const UiComponents& ui() const { return ui_; }
+
 private:
     friend class Object;
     // The parent's rect (a zero rect at the origin for a root).
@@ -91,6 +102,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
+    UiComponents ui_;
 };
 
 }  // namespace engine

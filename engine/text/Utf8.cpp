@@ -5,7 +5,9 @@ namespace engine {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 }  // namespace
 
 char32_t Utf8::Next(std::string_view text, size_t& offset) {

@@ -1,8 +1,12 @@
 #include "support/HeadlessWorld.h"
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
 HeadlessWorld::HeadlessWorld(uint64_t seed) {
+    // Input is process-wide: every test world starts with no keys or touches left from an earlier test.
+    Input::Reset();
     auto clock = std::make_unique<ManualRealClock>();
     clock_ = clock.get();
     world_ = std::make_unique<World>(std::move(clock), seed);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/Key.h"
+#include "engine/input/TouchPhase.h"
+
+namespace engine {
+
+// One finger on the touchscreen during the current frame.
+struct Touch {
+    int32_t fingerId = 0;
+    Vector2 position;
+    Vector2 delta;  // movement since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+    bool began = false;  // went down this frame (also when it already lifted again in the same frame)
+};
+
+// The device state the game and the event system read: mouse, touches, keyboard, gamepad, typed text and
+// the clipboard. Feeders (the platform's event pump, the headless InputInjector) push raw events at any
+// time; the events pushed before a frame's first read become that frame's state ("pressed this frame" holds
+// for exactly one frame, even when nobody looked). Screen coordinates: bottom-left origin, y up, pixels.
+// Process-wide, main thread only; Reset() gives tests a clean slate.
+class Input {
+public:
+    // ---- reading ----
+    static bool mousePresent();
+    static bool keyboardPresent();
+    static bool gamepadPresent();
+    static bool touchscreenPresent();
+
+    static Vector2 mousePosition();
+    // Button 0 is the left button, 1 the right, 2 the middle.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mouseScrollDelta();
+
+    // The touches of this frame, oldest first; ended touches are listed in the frame they end.
+    static std::span<const Touch> touches();
+    // The oldest finger still down: whether there is one, and where.
+    static bool primaryTouchPressed();
+    static Vector2 primaryTouchPosition();
+
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    // Keys that went down this frame, in the order they were pressed.
+    static std::span<const Key> keysDownThisFrame();
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    // Text typed this frame (UTF-8).
+    static std::string_view inputString();
+
+    static std::string GetClipboard();
+    static void SetClipboard(std::string_view text);
+    // The platform layer routes the clipboard to the system's; by default it lives in memory.
+    static void SetClipboardBackend(std::function<std::string()> get,
+                                    std::function<void(std::string_view)> set);
+
+    // ---- feeding (platform pump and injector) ----
+    static void SetDevicesPresent(bool mouse, bool keyboard, bool gamepad, bool touchscreen);
+    static void FeedMouseMove(Vector2 position);
+    static void FeedMouseButton(int button, bool down);
+    static void FeedScroll(Vector2 delta);
+    // A finger goes down, moves or lifts (down false); a lifted finger's id may be reused afterwards.
+    static void FeedTouch(int32_t fingerId, Vector2 position, bool down);
+    static void FeedKey(Key key, bool down);
+    static void FeedGamepadButton(GamepadButton button, bool down);
+    static void FeedText(std::string_view utf8);
+
+    // Makes the pushed events the current frame's state now (reads do this by themselves once a frame).
+    static void NewFrame();
+    // Forgets every state and event; devices back to mouse and keyboard present only.
+    static void Reset();
+};
+
+}  // namespace engine

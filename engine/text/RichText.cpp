@@ -1,0 +1,219 @@
+#include "engine/text/RichText.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/text/Utf8.h"
+
+namespace engine {
+
+float TextElement::ResolveSize(float baseSize) const {
+    switch (sizeKind) {
+        case SizeKind::Absolute:
+            return sizeValue;
+        case SizeKind::Percent:
+            return baseSize * sizeValue / 100.0f;
+        case SizeKind::Delta:
+            return std::max(0.0f, baseSize + sizeValue);
+        default:
+            return baseSize;
+    }
+}
+
+namespace {
+
+struct StyleState {
+    std::vector<uint32_t> colors;
+    std::vector<std::pair<SizeKind, float>> sizes;
+    int bold = 0;
+    int italic = 0;
+};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string_view Unquote(std::string_view s) {
+    s = Trim(s);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseFloat(std::string_view s, float& value) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto result = std::from_chars(s.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseSize(std::string_view value, SizeKind& kind, float& amount) {
+    value = Unquote(value);
+    if (value.empty()) return false;
+    if (value.back() == '%') {
+        kind = SizeKind::Percent;
+        return ParseFloat(value.substr(0, value.size() - 1), amount) && amount >= 0;
+    }
+    if (value.front() == '+' || value.front() == '-') {
+        kind = SizeKind::Delta;
+        const bool negative = value.front() == '-';
+        if (!ParseFloat(value.substr(1), amount)) return false;
+        if (negative) amount = -amount;
+        return true;
+    }
+    kind = SizeKind::Absolute;
+    return ParseFloat(value, amount) && amount >= 0;
+}
+
+// Handles the tag between '<' and '>' (exclusive); false leaves it as literal text.
+bool ApplyTag(std::string_view tag, StyleState& state, ParsedText& out) {
+    const bool closing = !tag.empty() && tag.front() == '/';
+    if (closing) tag.remove_prefix(1);
+    std::string_view name = tag;
+    std::string_view value;
+    const size_t split = tag.find_first_of("= ");
+    if (split != std::string_view::npos) {
+        name = tag.substr(0, split);
+        value = tag.substr(split);
+    }
+    if (closing) {
+        if (!value.empty()) return false;
+        if (EqualsIgnoreCase(name, "b") && state.bold > 0) return --state.bold, true;
+        if (EqualsIgnoreCase(name, "i") && state.italic > 0) return --state.italic, true;
+        if (EqualsIgnoreCase(name, "color") && !state.colors.empty()) return state.colors.pop_back(), true;
+        if (EqualsIgnoreCase(name, "size") && !state.sizes.empty()) return state.sizes.pop_back(), true;
+        return false;
+    }
+    if (value.empty()) {
+        if (EqualsIgnoreCase(name, "b")) return ++state.bold, true;
+        if (EqualsIgnoreCase(name, "i")) return ++state.italic, true;
+        if (EqualsIgnoreCase(name, "br")) {
+            TextElement newline;
+            newline.codePoint = U'\n';
+            out.elements.push_back(newline);
+            return true;
+        }
+        return false;
+    }
+    if (EqualsIgnoreCase(name, "color") && value.front() == '=') {
+        uint32_t rgba = 0;
+        if (!RichText::ParseColor(Unquote(value.substr(1)), rgba)) return false;
+        state.colors.push_back(rgba);
+        return true;
+    }
+    if (EqualsIgnoreCase(name, "size") && value.front() == '=') {
+        SizeKind kind;
+        float amount = 0;
+        if (!ParseSize(value.substr(1), kind, amount)) return false;
+        state.sizes.emplace_back(kind, amount);
+        return true;
+    }
+    if (EqualsIgnoreCase(name, "sprite")) {
+        value = Trim(value);
+        constexpr std::string_view kName = "name=";
+        if (value.size() <= kName.size() || !EqualsIgnoreCase(value.substr(0, kName.size()), kName))
+            return false;
+        const std::string_view spriteName = Unquote(value.substr(kName.size()));
+        if (spriteName.empty()) return false;
+        TextElement sprite;
+        sprite.spriteIndex = static_cast<int32_t>(out.spriteNames.size());
+        sprite.codePoint = 0xFFFC;
+        out.spriteNames.emplace_back(spriteName);
+        out.elements.push_back(sprite);
+        // The style is filled in by the caller like any other element.
+        return true;
+    }
+    return false;
+}
+
+void Stamp(TextElement& element, const StyleState& state) {
+    if (!state.colors.empty()) {
+        element.hasColor = true;
+        element.color = state.colors.back();
+    }
+    const int style = (state.bold > 0 ? 1 : 0) | (state.italic > 0 ? 2 : 0);
+    element.style = static_cast<FontStyle>(style);
+    if (!state.sizes.empty()) {
+        element.sizeKind = state.sizes.back().first;
+        element.sizeValue = state.sizes.back().second;
+    }
+}
+
+}  // namespace
+
+bool RichText::ParseColor(std::string_view value, uint32_t& rgba) {
+    static constexpr std::pair<std::string_view, uint32_t> kNames[] = {
+        {"black", 0x000000FF}, {"white", 0xFFFFFFFF},  {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
+        {"blue", 0x0000FFFF},  {"yellow", 0xFFFF00FF}, {"orange", 0xFF8000FF}, {"purple", 0xA020F0FF},
+        {"grey", 0x808080FF},  {"gray", 0x808080FF},
+    };
+    if (value.empty()) return false;
+    if (value.front() != '#') {
+        for (const auto& [name, color] : kNames)
+            if (EqualsIgnoreCase(value, name)) return rgba = color, true;
+        return false;
+    }
+    value.remove_prefix(1);
+    for (char c : value)
+        if (HexDigit(c) < 0) return false;
+    uint32_t parsed = 0;
+    if (value.size() == 3 || value.size() == 4) {
+        for (char c : value) parsed = (parsed << 8) | static_cast<uint32_t>(HexDigit(c) * 17);
+        if (value.size() == 3) parsed = (parsed << 8) | 0xFF;
+    } else if (value.size() == 6 || value.size() == 8) {
+        for (char c : value) parsed = (parsed << 4) | static_cast<uint32_t>(HexDigit(c));
+        if (value.size() == 6) parsed = (parsed << 8) | 0xFF;
+    } else {
+        return false;
+    }
+    rgba = parsed;
+    return true;
+}
+
+void RichText::Parse(std::string_view text, bool richText, ParsedText& out) {
+    out.elements.clear();
+    out.spriteNames.clear();
+    StyleState state;
+    size_t offset = 0;
+    while (offset < text.size()) {
+        if (richText && text[offset] == '<') {
+            const size_t close = text.find('>', offset + 1);
+            const size_t reopen = text.find('<', offset + 1);
+            if (close != std::string_view::npos && (reopen == std::string_view::npos || reopen > close)) {
+                const size_t before = out.elements.size();
+                if (ApplyTag(text.substr(offset + 1, close - offset - 1), state, out)) {
+                    for (size_t i = before; i < out.elements.size(); ++i) Stamp(out.elements[i], state);
+                    offset = close + 1;
+                    continue;
+                }
+            }
+        }
+        TextElement element;
+        element.codePoint = Utf8::Next(text, offset);
+        if (element.codePoint == U'\r') continue;
+        Stamp(element, state);
+        out.elements.push_back(element);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/text/Font.h"
+#include "engine/text/RichText.h"
+
+namespace engine {
+
+enum class HorizontalAlignment : int32_t { Left = 0, Center = 1, Right = 2 };
+enum class VerticalAlignment : int32_t { Top = 0, Middle = 1, Bottom = 2 };
+
+// Rewrites one broken line (logical order, sprites as U+FFFC) into the order it is drawn in. Right-to-left
+// languages plug their visual-order fix in here, so lines are broken before they are reordered.
+using LineTransform = std::function<std::u32string(const std::u32string& logicalLine)>;
+// Width over height of a named inline sprite (1 when unknown).
+using SpriteAspect = std::function<float(const std::string& name)>;
+
+struct TextLayoutSettings {
+    float fontSize = 36;
+    bool autoSize = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
+    bool wrap = true;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
+    float lineSpacing = 1;  // multiplies the distance between baselines
+    float width = 0;        // the box the text is laid into
+    float height = 0;
+    int maxVisibleCharacters = -1;  // below 0: no limit
+    LineTransform lineTransform;
+    SpriteAspect spriteAspect;
+};
+
+// A placed glyph. Coordinates are relative to the box's top-left corner, x right and y up, so every baseline
+// lies below 0. A sprite glyph's box spans from (x, y) up to (x + advance, y + size * ascent).
+struct LaidGlyph {
+    char32_t codePoint = 0;
+    int32_t spriteIndex = -1;
+    float x = 0, y = 0;
+    float advance = 0;
+    float size = 0;
+    uint32_t color = 0;
+    bool hasColor = false;
+    FontStyle style = FontStyle::Regular;
+    int32_t characterIndex = 0;  // index among the text's characters (tags excluded)
+    bool visible = true;         // false past the visible-character limit, and for spaces and line breaks
+};
+
+struct LaidLine {
+    int32_t firstGlyph = 0;
+    int32_t glyphCount = 0;
+    float baseline = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct TextLayoutResult {
+    std::vector<LaidGlyph> glyphs;
+    std::vector<LaidLine> lines;
+    float fontSize = 0;    // the size used (auto-size's choice)
+    float textWidth = 0;   // the widest line
+    float textHeight = 0;  // from the first line's top to the last line's bottom
+    int32_t characterCount = 0;
+    int32_t visibleCharacterCount = 0;  // the characters shown under the visible-character limit
+    bool fits = true;                   // false when the text overflows the box
+    bool wordsBroken = false;           // a word wider than the box was split across lines
+};
+
+// Lays a parsed text into a box: greedy line breaking at spaces (and between ideographs), words longer than a
+// line broken at characters, alignment, line spacing, auto-size (the largest size between the minimum and the
+// maximum at which the text fits without splitting a word) and the visible-character limit. Pure: same input,
+// same output; allocates only by growing `out`, so a text laid out again with a similar length allocates
+// nothing.
+class TextLayout {
+public:
+    static void Layout(const ParsedText& text, Font& font, const TextLayoutSettings& settings,
+                       TextLayoutResult& out);
+    // Breaks the text into lines in logical order (no line transform), as text; for callers that reorder
+    // whole lines themselves.
+    static std::vector<std::u32string> BreakLines(const ParsedText& text, Font& font,
+                                                  const TextLayoutSettings& settings);
+};
+
+}  // namespace engine

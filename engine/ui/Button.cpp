@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick_.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "game/screens/LocalizationSetup.h"
+
+#include "engine/localization/Localization.h"
+#include "game/screens/KurdishRTLFixer.h"
+
+namespace game {
+
+std::string LocalizationSetup::DefaultFolder() {
+    return std::string(ZV_ASSET_DIR) + "/localization";
+}
+
+void LocalizationSetup::InstallKurdishFix(engine::Localization& localization) {
+    localization.lineFixer().SetLanguageHook("ku", &KurdishRTLFixer::Fix);
+}
+
+bool LocalizationSetup::Load(engine::Localization& localization, const std::string& folder,
+                             std::string* error) {
+    InstallKurdishFix(localization);
+    return localization.LoadFolder(folder, error);
+}
+
+}  // namespace game
