@@ -1,0 +1,235 @@
+// Frame cost of drawing the busiest screen (300 images and 100 texts at 1920x1080) through the canvas
+// renderer, against a plain-SDL baseline of 300 unrotated 128x128 sprites and 100 pre-rendered texts on the
+// same renderer. Arg 0 runs SDL's pure CPU path (offscreen video, software renderer), arg 1 SDL's default
+// path. Counters: both frame times and their ratio, textures made and C++ allocations per frame once warm.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/ManualRealClock.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/sdl/GlyphAtlas.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Counting replacements of the global allocation functions; GCC mistakes the malloc/free pair inside
+// them for a mismatch once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine;
+
+constexpr int kImages = 300;
+constexpr int kTexts = 100;
+const char* const kSprites[] = {"ingredients/black_tea_leaves_single",
+                                "ingredients/cardamom_single",
+                                "ingredients/black_tea_leaves_card",
+                                "ingredients/cardamom_card",
+                                "ui/button_play",
+                                "ui/padlock",
+                                "ui/checkmark",
+                                "ui/tab"};
+
+std::string Label(int i) {
+    return "Cardamom tea " + std::to_string(i);
+}
+
+// One backend per path; switching path closes SDL's video and opens it again with the other driver.
+struct Stage {
+    int path = -1;
+    std::unique_ptr<SdlBackend> backend;
+    std::string error;
+
+    SdlBackend* For(int wanted) {
+        if (path == wanted) return backend.get();
+        backend.reset();
+        if (wanted == 0) {
+            SdlWindow::UsePureSoftware();
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("SDL_RENDER_DRIVER");
+            unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+        }
+        BackendOptions options;
+        options.window.width = 1920;
+        options.window.height = 1080;
+        options.window.vsync = false;
+        backend = SdlBackend::Create(options, &error);
+        path = wanted;
+        return backend.get();
+    }
+};
+Stage& TheStage() {
+    static Stage stage;
+    return stage;
+}
+
+void Place(Object* o, float x, float y, float w, float h) {
+    RectTransform& t = o->transform();
+    t.SetAnchorMin({0, 0});
+    t.SetAnchorMax({0, 0});
+    t.SetPivot({0, 0});
+    t.SetAnchoredPosition({x, y});
+    t.SetSizeDelta({w, h});
+}
+
+// The plain-SDL baseline: the same count of sprites and texts as ready textures, drawn with RenderCopy.
+class Baseline {
+public:
+    explicit Baseline(SDL_Renderer* r) : r_(r) {
+        for (const char* id : kSprites) {
+            SDL_RWops* rw =
+                SDL_RWFromFile((std::string(ZV_ASSET_DIR) + "/sprites/" + id + ".svg").c_str(), "rb");
+            SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (s) sprites_.push_back(SDL_CreateTextureFromSurface(r, s));
+            SDL_FreeSurface(s);
+        }
+        TTF_Font* font = TTF_OpenFont((std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf").c_str(), 28);
+        for (int i = 0; font && i < kTexts; ++i) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, Label(i).c_str(), SDL_Color{255, 255, 255, 255});
+            texts_.push_back(SDL_CreateTextureFromSurface(r, s));
+            SDL_FreeSurface(s);
+        }
+        if (font) TTF_CloseFont(font);
+    }
+    ~Baseline() {
+        for (SDL_Texture* t : sprites_) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : texts_) SDL_DestroyTexture(t);
+    }
+    bool ok() const { return !sprites_.empty() && texts_.size() == static_cast<size_t>(kTexts); }
+    void Frame() {
+        SDL_SetRenderDrawColor(r_, 20, 15, 12, 255);
+        SDL_RenderClear(r_);
+        for (int i = 0; i < kImages; ++i) {
+            const SDL_Rect dst{(i % 20) * 90, 1080 - 128 - (i / 20) * 70, 128, 128};
+            SDL_RenderCopy(r_, sprites_[static_cast<size_t>(i) % sprites_.size()], nullptr, &dst);
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texts_[static_cast<size_t>(i)], nullptr, nullptr, &w, &h);
+            const SDL_Rect dst{(i % 10) * 190, 1080 - 60 - (i / 10) * 100, w, h};
+            SDL_RenderCopy(r_, texts_[static_cast<size_t>(i)], nullptr, &dst);
+        }
+        SDL_RenderPresent(r_);
+    }
+
+private:
+    SDL_Renderer* r_;
+    std::vector<SDL_Texture*> sprites_, texts_;
+};
+
+double Millis(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Each iteration draws one frame of the busy screen and one baseline frame, alternating, so a busy machine
+// slows both alike; the reported time is the screen's, the counters hold both and their ratio.
+void BM_BusyScreenAgainstBaseline(benchmark::State& state) {
+    SdlBackend* backend = TheStage().For(static_cast<int>(state.range(0)));
+    if (!backend) {
+        state.SkipWithError(("no renderer on this path: " + TheStage().error).c_str());
+        return;
+    }
+    Baseline baseline(backend->window().renderer());
+    if (!baseline.ok()) {
+        state.SkipWithError("the baseline's sprites or font could not be loaded");
+        return;
+    }
+    World world(std::make_unique<ManualRealClock>(), 1);
+    auto font = Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf");
+    world.RegisterScene("Busy", [&](Scene&) {
+        Object* root = Object::Create("Canvas");
+        root->AddComponent<Canvas>();
+        root->AddComponent<CanvasScaler>();
+        for (int i = 0; i < kImages; ++i) {
+            Object* o = Object::Create("Image", root);
+            Place(o, static_cast<float>((i % 20) * 90), static_cast<float>((i / 20) * 70), 128, 128);
+            o->AddComponent<Image>()->SetSprite(backend->sprites().Find(kSprites[i % std::size(kSprites)]));
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            Object* o = Object::Create("Text", root);
+            Place(o, static_cast<float>((i % 10) * 190), static_cast<float>((i / 10) * 100 + 20), 190, 40);
+            auto* t = o->AddComponent<Text>();
+            t->SetFont(font);
+            t->SetFontSize(28);
+            t->SetText(Label(i));
+        }
+    });
+    world.LoadScene("Busy");
+    backend->Attach(world);
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);  // warm: everything rasterised and laid out
+    const uint64_t textures = backend->sprites().texturesCreated() + backend->glyphs().texturesCreated();
+    uint64_t allocations = 0;
+    double screenMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load();
+        auto t0 = std::chrono::steady_clock::now();
+        world.Step(1.0f / 60.0f);
+        screenMs += Millis(t0);
+        allocations += gAllocations.load() - before;
+        state.PauseTiming();
+        t0 = std::chrono::steady_clock::now();
+        baseline.Frame();
+        baselineMs += Millis(t0);
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["screen_ms"] = screenMs / frames;
+    state.counters["baseline_ms"] = baselineMs / frames;
+    state.counters["ratio"] = screenMs / std::max(1e-9, baselineMs);
+    state.counters["textures_per_frame"] =
+        static_cast<double>(backend->sprites().texturesCreated() + backend->glyphs().texturesCreated() -
+                            textures) /
+        frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    state.SetLabel(std::string(driver ? driver : "?") + " video, " + backend->window().rendererName() +
+                   " renderer");
+    backend->Detach();
+}
+BENCHMARK(BM_BusyScreenAgainstBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

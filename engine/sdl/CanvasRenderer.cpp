@@ -1,0 +1,432 @@
+#include "engine/sdl/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/sdl/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+// The shine band: its half width as a share of the image's width, and its strength.
+constexpr float kShineHalfWidth = 0.1f;
+constexpr float kShineStrength = 0.6f;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+float ScaleX(const Matrix3x2& m) {
+    return std::hypot(m.a, m.b);
+}
+float ScaleY(const Matrix3x2& m) {
+    return std::hypot(m.c, m.d);
+}
+
+Color FromRgba(uint32_t rgba) {
+    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
+            static_cast<float>((rgba >> 16) & 0xFF) / 255.0f, static_cast<float>((rgba >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgba & 0xFF) / 255.0f};
+}
+
+// The prepared look a material asks for (plain when it has no property the renderer knows).
+SpriteVariant LookOf(const Material* m) {
+    SpriteVariant v;
+    if (!m) return v;
+    if (m->HasProperty(CanvasRenderer::kOutlineAlpha)) return {SpriteLook::Outline};
+    if (m->HasProperty(CanvasRenderer::kHsvBright) || m->HasProperty(CanvasRenderer::kGreyscaleLuminosity) ||
+        m->HasProperty(CanvasRenderer::kGreyscaleTintColor)) {
+        v.look = SpriteLook::Recolored;
+        v.brightness = m->GetFloat(CanvasRenderer::kHsvBright, 1);
+        v.luminosity = m->GetFloat(CanvasRenderer::kGreyscaleLuminosity, 0);
+        v.tint = m->GetColor(CanvasRenderer::kGreyscaleTintColor, Color::white());
+        if (v.brightness == 1 && v.luminosity == 0) v.look = SpriteLook::Plain;
+    }
+    return v;
+}
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs)
+    : renderer_(renderer), sprites_(sprites), glyphs_(glyphs) {
+    order_.reserve(1024);
+    worlds_.reserve(1024);
+    colors_.reserve(1024);
+    requests_.reserve(1024);
+    geometry_.reserve(256);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
+    const Vector2 p = m.MultiplyPoint(local);
+    return {p.x, screenHeight_ - p.y};
+}
+
+void CanvasRenderer::Draw(int screenHeight) {
+    screenHeight_ = static_cast<float>(screenHeight);
+    Canvas::UpdateCanvases();
+    canvases_.clear();
+    for (Canvas* c : Canvas::all())
+        if (c->isRootCanvas()) canvases_.push_back(c);
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a frame allocates nothing).
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder() > canvases_[j]->sortingOrder(); --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
+    for (Canvas* c : canvases_) {
+        order_.clear();
+        c->CollectDrawOrder(order_);
+        // First the frames and the pictures they need, so a screen of new pictures is rasterised at once.
+        worlds_.clear();
+        colors_.clear();
+        requests_.clear();
+        for (Graphic* g : order_) {
+            worlds_.push_back(g->worldMatrix());
+            colors_.push_back(g->EffectiveColor());
+            SpriteRequest r;
+            if (colors_.back().a > 0 && PictureSize(*g, worlds_.back(), r)) requests_.push_back(r);
+        }
+        sprites_.Prefetch(requests_);
+        for (size_t i = 0; i < order_.size(); ++i) DrawGraphic(*order_[i], worlds_[i], colors_[i]);
+    }
+    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+}
+
+bool CanvasRenderer::ApplyClip(const Graphic& g) {
+    Rect clip;
+    if (!g.GetClipRect(clip)) {
+        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipOn_ = false;
+        return true;
+    }
+    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.xMax()));
+    const int top = static_cast<int>(std::floor(screenHeight_ - clip.yMax()));
+    const int bottom = static_cast<int>(std::ceil(screenHeight_ - clip.y));
+    const SDL_Rect r{x0, top, x1 - x0, bottom - top};
+    if (r.w <= 0 || r.h <= 0) return false;  // masked away entirely
+    if (!clipOn_ || r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = r;
+        clipOn_ = true;
+    }
+    return true;
+}
+
+bool CanvasRenderer::PictureSize(const Graphic& g, const Matrix3x2& world, SpriteRequest& out) {
+    if (g.kind() == GraphicKind::Image) {
+        const auto& image = static_cast<const Image&>(g);
+        const Sprite* sprite = image.sprite();
+        if (!sprite) return false;
+        const Rect rect = image.localRect();
+        out.id = sprite->id;
+        if (image.type() == ImageType::Sliced) {
+            out.pixelWidth = sprite->width * ScaleX(world);
+            out.pixelHeight = sprite->height * ScaleY(world);
+        } else {
+            out.pixelWidth = rect.width * ScaleX(world) / std::max(1e-6f, sprite->uv.width);
+            out.pixelHeight = rect.height * ScaleY(world) / std::max(1e-6f, sprite->uv.height);
+        }
+        return true;
+    }
+    if (g.kind() == GraphicKind::RawImage) {
+        const auto& raw = static_cast<const RawImage&>(g);
+        if (raw.texture().empty()) return false;
+        // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size.
+        const Rect rect = raw.localRect(), uv = raw.uvRect();
+        out.id = raw.texture();
+        out.pixelWidth = rect.width * ScaleX(world) / std::max(1e-6f, std::abs(uv.width));
+        out.pixelHeight = rect.height * ScaleY(world) / std::max(1e-6f, std::abs(uv.height));
+        return true;
+    }
+    return false;
+}
+
+void CanvasRenderer::DrawGraphic(Graphic& g, const Matrix3x2& world, Color color) {
+    if (color.a <= 0 || g.kind() == GraphicKind::Other) return;
+    if (!ApplyClip(g)) return;
+    auto draw = [&](const Pass& pass) {
+        switch (g.kind()) {
+            case GraphicKind::Image:
+                DrawImage(static_cast<Image&>(g), pass);
+                break;
+            case GraphicKind::RawImage:
+                DrawRawImage(static_cast<RawImage&>(g), pass);
+                break;
+            case GraphicKind::Text:
+                DrawText(static_cast<Text&>(g), pass);
+                break;
+            case GraphicKind::Other:
+                break;
+        }
+    };
+    if (const auto* shadow = g.gameObject().GetComponent<Shadow>(); shadow && shadow->enabled()) {
+        Pass pass{world, shadow->effectColor(), true};
+        if (shadow->useGraphicAlpha()) pass.color.a *= color.a;
+        // The distance is in canvas units: scale it like the canvas does.
+        const float scale = g.canvas() ? g.canvas()->scaleFactor() : 1;
+        pass.world.tx += shadow->effectDistance().x * scale;
+        pass.world.ty += shadow->effectDistance().y * scale;
+        if (pass.color.a > 0) draw(pass);
+    }
+    draw(Pass{world, color, false});
+}
+
+void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (vertices_.empty()) return;
+    // Textures are shared between looks (the silhouette serves shadows and the additive shine).
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                             const SDL_Vertex& d) {
+    const int base = static_cast<int>(vertices_.size());
+    const SDL_Vertex* q[4] = {&a, &b, &c, &d};
+    // SDL's software renderer recognises an upright rectangle only when it comes as top-left, bottom-left,
+    // bottom-right, top-right split along the top-left to bottom-right diagonal; put upright quads in that
+    // order.
+    float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
+    for (const SDL_Vertex* v : q) {
+        x0 = std::min(x0, v->position.x);
+        x1 = std::max(x1, v->position.x);
+        y0 = std::min(y0, v->position.y);
+        y1 = std::max(y1, v->position.y);
+    }
+    const SDL_FPoint corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    const SDL_Vertex* ordered[4] = {nullptr, nullptr, nullptr, nullptr};
+    bool upright = true;
+    for (const SDL_Vertex* v : q) {
+        int corner = -1;
+        for (int k = 0; k < 4; ++k)
+            if (v->position.x == corners[k].x && v->position.y == corners[k].y && !ordered[k]) corner = k;
+        if (corner < 0) {
+            upright = false;
+            break;
+        }
+        ordered[corner] = v;
+    }
+    for (int k = 0; k < 4; ++k) vertices_.push_back(upright ? *ordered[k] : *q[k]);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+namespace {
+bool Same(const SDL_Vertex& x, const SDL_Vertex& y) {
+    return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
+           x.tex_coord.y == y.tex_coord.y;
+}
+}  // namespace
+
+void CanvasRenderer::AddTriangles(const SDL_Vertex* v) {
+    // Two triangles that share an edge become one indexed quad, which SDL's software renderer draws as a
+    // single rectangle copy when it is axis-aligned (several times cheaper than filling two triangles).
+    int shared0[2], shared1[2], n = 0;
+    for (int i = 0; i < 3 && n <= 2; ++i)
+        for (int j = 3; j < 6; ++j)
+            if (Same(v[i], v[j])) {
+                if (n < 2) {
+                    shared0[n] = i;
+                    shared1[n] = j;
+                }
+                ++n;
+                break;
+            }
+    if (n == 2) {
+        const int u0 = 3 - shared0[0] - shared0[1];
+        const int u1 = 12 - shared1[0] - shared1[1];
+        AddQuad(v[shared0[0]], v[u0], v[shared0[1]], v[u1]);
+        return;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 6; ++i) {
+        vertices_.push_back(v[i]);
+        indices_.push_back(base + i);
+    }
+}
+
+void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass) {
+    const SDL_Color c = ToSdl(pass.color);
+    // Texture coordinates arrive bottom-up over the picture; SDL's run top-down, and a padded variant keeps
+    // the picture in its middle.
+    const float w = static_cast<float>(std::max(1, tex.width)),
+                h = static_cast<float>(std::max(1, tex.height));
+    const float pu = static_cast<float>(tex.pad) / w, pv = static_cast<float>(tex.pad) / h;
+    const float su = 1 - 2 * pu, sv = 1 - 2 * pv;
+    auto convert = [&](const UiVertex& v) {
+        SDL_Vertex out;
+        out.position = ToScreenF(pass.world, v.position);
+        out.color = c;
+        out.tex_coord = {pu + v.uv.x * su, pv + (1 - v.uv.y) * sv};
+        return out;
+    };
+    const size_t count = geometry_.size() / 3 * 3;
+    size_t i = 0;
+    for (; i + 6 <= count; i += 6) {
+        SDL_Vertex six[6];
+        for (size_t k = 0; k < 6; ++k) six[k] = convert(geometry_[i + k]);
+        AddTriangles(six);
+    }
+    for (; i < count; ++i) {
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        vertices_.push_back(convert(geometry_[i]));
+    }
+    Flush(texture);
+}
+
+void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
+    geometry_.clear();
+    image.AppendGeometry(geometry_);
+    if (geometry_.empty()) return;
+    const Sprite* sprite = image.sprite();
+    if (!sprite) {
+        Submit(nullptr, {}, pass);
+        return;
+    }
+    const Material* material = image.activeMaterial();
+    SpriteVariant look = pass.shadow ? SpriteVariant{SpriteLook::Silhouette} : LookOf(material);
+    const Rect rect = image.localRect();
+    SpriteRequest size;
+    PictureSize(image, pass.world, size);
+    const float pixelW = size.pixelWidth, pixelH = size.pixelHeight;
+    if (look.look == SpriteLook::Outline) {
+        // An outline image shows only the glow around its picture, faded by the property.
+        Pass glow = pass;
+        glow.color = {1, 1, 1, pass.color.a * Mathf::Clamp01(material->GetFloat(kOutlineAlpha, 0))};
+        if (glow.color.a <= 0) return;
+        const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
+        const float pad = static_cast<float>(tex.pad);
+        const float padX = rect.width * pad / static_cast<float>(std::max(1, tex.width - 2 * tex.pad));
+        const float padY = rect.height * pad / static_cast<float>(std::max(1, tex.height - 2 * tex.pad));
+        geometry_.clear();
+        FillGeometry::Simple({rect.x - padX, rect.y - padY, rect.width + 2 * padX, rect.height + 2 * padY},
+                             {0, 0, 1, 1}, geometry_);
+        SpriteTexture whole = tex;
+        whole.pad = 0;
+        Submit(tex.texture, whole, glow);
+        return;
+    }
+    const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
+    Submit(tex.texture, tex, pass);
+    if (!pass.shadow && material && material->HasProperty(kShineLocation))
+        DrawShine(image, pass, material->GetFloat(kShineLocation, 1.1f));
+}
+
+void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {
+    const Sprite* sprite = image.sprite();
+    const Rect rect = image.localRect();
+    if (rect.width <= 0) return;
+    const float half = kShineHalfWidth * rect.width;
+    const float centre = rect.x + location * rect.width;
+    if (centre - half >= rect.xMax() || centre + half <= rect.x) return;
+    const SpriteTexture tex = sprites_.Get(sprite->id, rect.width * ScaleX(pass.world),
+                                           rect.height * ScaleY(pass.world), {SpriteLook::Silhouette});
+    if (!tex.texture || tex.placeholder) return;
+    const float stops[3] = {std::clamp(centre - half, rect.x, rect.xMax()),
+                            std::clamp(centre, rect.x, rect.xMax()),
+                            std::clamp(centre + half, rect.x, rect.xMax())};
+    auto strength = [&](float x) {
+        return kShineStrength * pass.color.a * std::max(0.0f, 1 - std::abs(x - centre) / half);
+    };
+    auto vertex = [&](float x, float y) {
+        SDL_Vertex v;
+        v.position = ToScreenF(pass.world, {x, y});
+        v.color = ToSdl({1, 1, 1, strength(x)});
+        v.tex_coord = {(x - rect.x) / rect.width, 1 - (y - rect.y) / rect.height};
+        return v;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const float x0 = stops[i], x1 = stops[i + 1];
+        if (x1 <= x0) continue;
+        AddQuad(vertex(x0, rect.y), vertex(x0, rect.yMax()), vertex(x1, rect.yMax()), vertex(x1, rect.y));
+    }
+    Flush(tex.texture, SDL_BLENDMODE_ADD);
+}
+
+void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
+    std::array<WrappedQuad, 4> quads;
+    const int count = raw.GetQuads(quads);
+    if (count == 0) return;
+    geometry_.clear();
+    for (int i = 0; i < count; ++i)
+        FillGeometry::Simple(quads[static_cast<size_t>(i)].rect, quads[static_cast<size_t>(i)].uv, geometry_);
+    if (raw.texture().empty()) {
+        Submit(nullptr, {}, pass);
+        return;
+    }
+    SpriteRequest size;
+    PictureSize(raw, pass.world, size);
+    const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
+    Submit(tex.texture, tex, pass);
+}
+
+void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
+    const TextLayoutResult& layout = text.layout();
+    if (layout.glyphs.empty()) return;
+    Font* font = text.font() ? text.font().get() : Text::defaultFont().get();
+    if (!font) return;
+    const ParsedText& parsed = text.parsed();
+    const Rect rect = text.localRect();
+    const float left = rect.x, top = rect.yMax();
+    const float pixelScale = ScaleY(pass.world);
+    const SDL_Color base = ToSdl(pass.color);
+    SDL_Texture* page = nullptr;
+    auto quad = [&](float x0, float y0, float x1, float y1, SDL_FPoint uv0, SDL_FPoint uv1, SDL_Color c) {
+        const SDL_Vertex bl{ToScreenF(pass.world, {x0, y0}), c, {uv0.x, uv1.y}};
+        const SDL_Vertex tl{ToScreenF(pass.world, {x0, y1}), c, {uv0.x, uv0.y}};
+        const SDL_Vertex tr{ToScreenF(pass.world, {x1, y1}), c, {uv1.x, uv0.y}};
+        const SDL_Vertex br{ToScreenF(pass.world, {x1, y0}), c, {uv1.x, uv1.y}};
+        AddQuad(bl, tl, tr, br);
+    };
+    for (const LaidGlyph& g : layout.glyphs) {
+        if (!g.visible) continue;
+        const float x = left + g.x, baseline = top + g.y;
+        if (g.spriteIndex >= 0) {
+            if (static_cast<size_t>(g.spriteIndex) >= parsed.spriteNames.size()) continue;
+            Flush(page);
+            const float height = g.size * font->ascent();
+            const SpriteTexture tex = sprites_.Get(
+                parsed.spriteNames[static_cast<size_t>(g.spriteIndex)], g.advance * pixelScale,
+                height * pixelScale, pass.shadow ? SpriteVariant{SpriteLook::Silhouette} : SpriteVariant{});
+            const SDL_Color c = pass.shadow ? base : ToSdl({1, 1, 1, pass.color.a});
+            quad(x, baseline, x + g.advance, baseline + height, {0, 0}, {1, 1}, c);
+            Flush(tex.texture);
+            continue;
+        }
+        const int pixels = GlyphAtlas::PixelSize(g.size * pixelScale);
+        const AtlasGlyph& a = glyphs_.Glyph(font->path(), g.style, pixels, g.codePoint);
+        if (a.empty) continue;
+        if (a.page != page) {
+            Flush(page);
+            page = a.page;
+        }
+        SDL_Color c = base;
+        if (g.hasColor && !pass.shadow) {
+            const Color tag = FromRgba(g.color);
+            c = ToSdl({tag.r, tag.g, tag.b, tag.a * pass.color.a});
+        }
+        const float unit = g.size / static_cast<float>(pixels);  // local units per atlas pixel
+        const float x0 = x + static_cast<float>(a.left) * unit,
+                    y1 = baseline + static_cast<float>(a.top) * unit;
+        const float x1 = x0 + static_cast<float>(a.width) * unit,
+                    y0 = y1 - static_cast<float>(a.height) * unit;
+        const float pw = static_cast<float>(a.pageWidth), ph = static_cast<float>(a.pageHeight);
+        quad(x0, y0, x1, y1, {static_cast<float>(a.x) / pw, static_cast<float>(a.y) / ph},
+             {static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y + a.height) / ph}, c);
+    }
+    Flush(page);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL2/SDL_render.h>
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix3x2.h"
+#include "engine/core/Rect.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/ui/FillGeometry.h"
+
+namespace engine {
+
+class Canvas;
+class GlyphAtlas;
+class Graphic;
+class Image;
+class Material;
+class RawImage;
+class Text;
+
+// Draws the canvas trees with SDL's renderer: root canvases by sorting order, each tree back to front.
+// Images become triangles (SDL_RenderGeometry) with the world matrix applied, so rotation, scale, slicing and
+// radial fills need no special cases; masks become clip rectangles; shadows are the same geometry shifted and
+// tinted; texts are glyph quads out of the atlas, inline sprites sprite quads. Material looks come from
+// prepared sprite variants. Keeps its scratch buffers between frames, so a steady frame allocates nothing.
+// Main thread only.
+class CanvasRenderer {
+public:
+    CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs);
+
+    // Lays out pending canvases and draws them over what the renderer holds. `screenHeight` is the
+    // drawable height in pixels (SDL counts rows from the top).
+    void Draw(int screenHeight);
+
+    // The names of the material properties the renderer understands.
+    static constexpr const char* kHsvBright = "_HsvBright";
+    static constexpr const char* kGreyscaleLuminosity = "_GreyscaleLuminosity";
+    static constexpr const char* kGreyscaleTintColor = "_GreyscaleTintColor";
+    static constexpr const char* kOutlineAlpha = "_OutlineAlpha";
+    static constexpr const char* kShineLocation = "_ShineLocation";
+
+private:
+    struct Pass {
+        Matrix3x2 world;
+        Color color;
+        bool shadow = false;  // colour replaces the texture's colour look (only its shape is used)
+    };
+
+    void DrawGraphic(Graphic& g, const Matrix3x2& world, Color color);
+    // The id and drawn size of the picture an image or raw image shows; false when it shows none.
+    static bool PictureSize(const Graphic& g, const Matrix3x2& world, SpriteRequest& out);
+    void DrawImage(Image& image, const Pass& pass);
+    void DrawRawImage(RawImage& raw, const Pass& pass);
+    void DrawText(Text& text, const Pass& pass);
+    void DrawShine(Image& image, const Pass& pass, float location);
+    // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
+    void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass);
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
+    void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
+    void AddTriangles(const SDL_Vertex* v);
+    bool ApplyClip(const Graphic& g);
+    SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
+
+    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    GlyphAtlas& glyphs_;
+    float screenHeight_ = 0;
+    bool clipOn_ = false;
+    SDL_Rect clip_{};
+
+    std::vector<Canvas*> canvases_;
+    std::vector<Graphic*> order_;
+    std::vector<Matrix3x2> worlds_;
+    std::vector<Color> colors_;
+    std::vector<SpriteRequest> requests_;
+    std::vector<UiVertex> geometry_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

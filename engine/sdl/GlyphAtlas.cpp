@@ -1,0 +1,162 @@
+#include "engine/sdl/GlyphAtlas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPageSize = 512;
+constexpr int kMinPixels = 4;
+constexpr int kMaxPixels = 256;
+constexpr int kGap = 1;  // keeps linear filtering from bleeding a neighbour in
+
+int StyleFlags(FontStyle style) {
+    switch (style) {
+        case FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case FontStyle::BoldItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        default:
+            return TTF_STYLE_NORMAL;
+    }
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_WasInit() <= 0 && TTF_Init() != 0)
+        Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
+}
+
+GlyphAtlas::~GlyphAtlas() {
+    Clear();
+    for (auto& [key, face] : faces_)
+        if (face.font) TTF_CloseFont(face.font);
+}
+
+void GlyphAtlas::Clear() {
+    for (Page& p : pages_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    pages_.clear();
+    for (auto& [key, face] : faces_) face.glyphs.clear();
+}
+
+int GlyphAtlas::PixelSize(float size) {
+    const int px = static_cast<int>(std::lround(size));
+    return std::clamp(px, kMinPixels, kMaxPixels);
+}
+
+GlyphAtlas::Face* GlyphAtlas::OpenFace(const std::string& path, FontStyle style, int pixelSize) {
+    auto found = faces_.find(FaceKeyView{path, static_cast<int>(style), pixelSize});
+    if (found != faces_.end()) return found->second.font ? &found->second : nullptr;
+    Face& face = faces_[FaceKey{path, static_cast<int>(style), pixelSize}];
+    // Sizes are in pixels of the line, as the layout measured them; TTF sizes are points at 72 dpi.
+    face.font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!face.font) {
+        Log::Error("Cannot open font \"" + path + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
+    TTF_SetFontStyle(face.font, StyleFlags(style));
+    // Lines are shaped and ordered before they get here; SDL_ttf must not reorder them again.
+    TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(face.font, "Zyyy");
+    face.ascent = TTF_FontAscent(face.font);
+    return &face;
+}
+
+bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
+    if (w + kGap > kPageSize || h + kGap > kPageSize) return false;
+    if (!pages_.empty()) {
+        Page& p = pages_.back();
+        if (p.shelfX + w + kGap > kPageSize) {  // next shelf
+            p.shelfY += p.shelfHeight + kGap;
+            p.shelfX = 0;
+            p.shelfHeight = 0;
+        }
+        if (p.shelfY + h + kGap <= kPageSize) {
+            page = &p;
+            x = p.shelfX;
+            y = p.shelfY;
+            p.shelfX += w + kGap;
+            p.shelfHeight = std::max(p.shelfHeight, h);
+            return true;
+        }
+    }
+    Page fresh;
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      kPageSize, kPageSize);
+    if (!fresh.texture) return false;
+    ++texturesCreated_;
+    SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+    // A new page starts transparent.
+    std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), kPageSize * 4);
+    pages_.push_back(fresh);
+    Page& p = pages_.back();
+    page = &p;
+    x = 0;
+    y = 0;
+    p.shelfX = w + kGap;
+    p.shelfHeight = h;
+    return true;
+}
+
+const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, int pixelSize, char32_t cp) {
+    Face* face = OpenFace(path, style, std::clamp(pixelSize, kMinPixels, kMaxPixels));
+    if (!face) return none_;
+    auto found = face->glyphs.find(cp);
+    if (found != face->glyphs.end()) return found->second;
+    AtlasGlyph& g = face->glyphs[cp];
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(face->font, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance);
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return g;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return g;
+    // Crop to the inked pixels so pages hold no empty rows.
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    Page* page = nullptr;
+    int px = 0, py = 0;
+    if (x1 >= x0 && Pack(x1 - x0 + 1, y1 - y0 + 1, page, px, py)) {
+        g.page = page->texture;
+        g.x = px;
+        g.y = py;
+        g.width = x1 - x0 + 1;
+        g.height = y1 - y0 + 1;
+        // The rendered surface starts at the pen, or at the glyph's left edge when it reaches left of the
+        // pen, and its top row is the font's ascent above the baseline.
+        g.left = std::min(0, minX) + x0;
+        g.top = face->ascent - y0;
+        g.pageWidth = kPageSize;
+        g.pageHeight = kPageSize;
+        g.empty = false;
+        const SDL_Rect dst{px, py, g.width, g.height};
+        const auto* src = static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4;
+        SDL_UpdateTexture(page->texture, &dst, src, argb->pitch);
+    }
+    SDL_FreeSurface(argb);
+    return g;
+}
+
+}  // namespace engine

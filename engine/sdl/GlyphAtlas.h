@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/Font.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Where one rendered glyph sits in an atlas page and how it is placed against the pen: its bitmap's top-left
+// corner is `left` pixels right of the pen and `top` pixels above the baseline.
+struct AtlasGlyph {
+    SDL_Texture* page = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    int left = 0, top = 0;
+    int pageWidth = 0, pageHeight = 0;
+    bool empty = true;  // nothing to draw (a space, or a glyph the font lacks and renders as nothing)
+};
+
+// Glyph bitmaps of each font file, face and pixel size, packed into shared atlas textures so a frame of text
+// is a few texture copies and never creates a texture once every glyph on screen has been seen. Glyphs are
+// drawn one by one, left to right, with no shaping of their own: right-to-left lines arrive already in visual
+// order. Owns the fonts it opens and the pages. Main thread only.
+class GlyphAtlas {
+public:
+    explicit GlyphAtlas(SDL_Renderer* renderer);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // The glyph of `codePoint` in the font file at `path`, face `style`, `pixelSize` pixels high (clamped to
+    // a sensible range); rendered and packed on first use.
+    const AtlasGlyph& Glyph(const std::string& path, FontStyle style, int pixelSize, char32_t codePoint);
+
+    // The pixel size a glyph of `size` is rendered at (the nearest whole size, within the supported range).
+    static int PixelSize(float size);
+    uint64_t texturesCreated() const { return texturesCreated_; }
+    // Drops every page and glyph (fonts stay open).
+    void Clear();
+
+private:
+    struct Face {
+        _TTF_Font* font = nullptr;
+        int ascent = 0;
+        std::unordered_map<char32_t, AtlasGlyph> glyphs;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    struct FaceKey {
+        std::string path;
+        int style = 0, size = 0;
+    };
+    struct FaceKeyView {
+        std::string_view path;
+        int style = 0, size = 0;
+    };
+    // Looks faces up by a view of the path, so drawing a glyph copies no string.
+    struct FaceLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tuple<std::string_view, int, int>(a.path, a.style, a.size) <
+                   std::tuple<std::string_view, int, int>(b.path, b.style, b.size);
+        }
+    };
+
+    Face* OpenFace(const std::string& path, FontStyle style, int pixelSize);
+    bool Pack(int w, int h, Page*& page, int& x, int& y);
+
+    SDL_Renderer* renderer_;
+    std::map<FaceKey, Face, FaceLess> faces_;
+    std::vector<Page> pages_;
+    AtlasGlyph none_;
+    uint64_t texturesCreated_ = 0;
+};
+
+}  // namespace engine

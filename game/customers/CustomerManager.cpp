@@ -1,0 +1,12 @@
+#include "game/customers/CustomerManager.h"
+
+#include "game/day/GameManager.h"
+
+namespace game {
+
+void CustomerManager::GenerateFirstCustomer() {
+    generateCustomers = true;
+    if (GameManager* game = GameManager::Instance()) game->isTimeProgressing = true;
+}
+
+}  // namespace game

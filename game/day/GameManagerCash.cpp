@@ -1,0 +1,280 @@
+// GameManager: cash changes, the cash display's animations, floating amounts, day totals, modifiers.
+#include <cmath>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Text.h"
+#include "engine/platform/UtcClock.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/day/GameManager.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/ObjectPoolingManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/foundation/Statistics.h"
+#include "game/screens/UIElement.h"
+
+namespace game {
+
+namespace {
+
+GameDataVersion5* CashRecord() {
+    GameDataVersion5* data = DataManager::GameData();
+    if (data == nullptr) engine::Log::Error("No save record is loaded: the cash cannot change");
+    return data;
+}
+
+void ReturnToPool(const engine::Handle<engine::Object>& object) {
+    ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
+    if (engine::Object* o = object.Get(); o != nullptr && pool != nullptr) pool->ReturnObjectToPool(o);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------- the display
+
+void GameManager::RefreshCashUI() {
+    if (const GameDataVersion5* data = DataManager::GameData()) RefreshCashUI(data->cash);
+}
+
+void GameManager::RefreshCashUI(float value) {
+    if (cashText != nullptr) cashText->SetText(engine::Format("{0:N0}", value));
+}
+
+engine::Vector2 GameManager::CashRestPosition() const {
+    if (cashRectTransform == nullptr) return {};
+    if (const UIElement* element = cashRectTransform->gameObject().GetComponent<UIElement>()) {
+        return element->visibleAnchorPosition;
+    }
+    return cashRectTransform->anchoredPosition();
+}
+
+void GameManager::KillCashTextSequence() {
+    if (cashTextSequence.IsActive()) {
+        cashTextSequence.Kill();
+        // A killed shake or tint would otherwise leave the display offset or red.
+        if (cashSequenceMovesDisplay_) RestoreCashDisplay();
+    }
+    cashSequenceMovesDisplay_ = false;
+}
+
+void GameManager::RestoreCashDisplay() {
+    if (cashText != nullptr) cashText->SetColor(cashTextColor);
+    if (cashRectTransform != nullptr) cashRectTransform->SetAnchoredPosition(cashShakeOrigin_);
+}
+
+void GameManager::Punch(float amount) {
+    if (cashRectTransform == nullptr) return;
+    // Clamped while still a float: a huge or NaN amount must not reach the cast.
+    float punches = amount / 10.0f;
+    if (!(punches >= 1.0f)) punches = 1.0f;
+    if (punches > 4.0f) punches = 4.0f;
+    const int n = static_cast<int>(punches);
+    const float step = 0.125f / static_cast<float>(n);
+    engine::Sequence punch = engine::Sequence::Create();
+    for (int i = 0; i < n; ++i) {
+        punch.Append(engine::DoScale(*cashRectTransform, 1.1f, step));
+        punch.Append(engine::DoScale(*cashRectTransform, 1.0f, step));
+    }
+    punch.SetTarget(&cashRectTransform->gameObject());
+}
+
+// --------------------------------------------------------------------------------------------- gains
+
+void GameManager::AddCashAmount(float amount) {
+    GameDataVersion5* data = CashRecord();
+    if (data == nullptr) return;
+    const float oldCash = data->cash;
+    data->cash = oldCash + amount;
+    Statistics::SetCash(data->cash);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::PurchaseSuccess);
+
+    KillCashTextSequence();
+    RefreshCashUI();
+    cashTextSequence = engine::Sequence::Create();
+    Punch(amount);
+    cashTextSequence.Append(engine::Tween::Float(oldCash, oldCash + amount, 0.25f, [this](float value) {
+                                RefreshCashUI(value);
+                            }).SetEase(engine::Ease::OutQuad));
+    if (cashText != nullptr) cashTextSequence.SetTarget(cashText);
+}
+
+void GameManager::AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+    AddCashAmount(amount);
+    engine::Object* floating = SpawnFloatingText(
+        spawnPosition, parent, engine::Format("+{0:N1}<sprite name=\"Cash\">", amount), kGainColor);
+    if (floating == nullptr) return;
+    engine::RectTransform& rect = floating->transform();
+    auto* group = floating->GetComponentInChildren<engine::CanvasGroup>();
+    engine::Sequence rise = engine::Sequence::Create();
+    rise.Append(engine::DoScale(rect, 1.2f, 0.35f));
+    if (group != nullptr) rise.Join(engine::DoFade(*group, 1.0f, 0.0625f));
+    rise.AppendInterval(0.25f);
+    rise.Append(engine::DoScale(rect, 0.0f, 0.625f));
+    if (group != nullptr) rise.Join(engine::DoFade(*group, 0.0f, 0.625f));
+    rise.AppendCallback([object = engine::Handle<engine::Object>(floating)] { ReturnToPool(object); });
+    rise.SetTarget(floating);
+}
+
+void GameManager::AddCashAmount(float amount, float tip, engine::Vector2 spawnPosition,
+                                engine::Object* parent) {
+    sales += amount;
+    tips += tip;
+    AddCashAmount(amount + tip, spawnPosition, parent);
+}
+
+// ------------------------------------------------------------------------------------------- charges
+
+bool GameManager::SubtractCashAmount(float amount) {
+    GameDataVersion5* data = CashRecord();
+    if (data == nullptr) return false;
+    if (std::isnan(amount)) {
+        engine::Log::Warning("A charge of NaN was refused: the amount is not a number");
+        return false;
+    }
+    const float cash = data->cash;
+    if (cash - amount < 0) {
+        KillCashTextSequence();
+        RefreshCashUI();
+        cashTextSequence = engine::Sequence::Create();
+        if (cashRectTransform != nullptr) {
+            cashSequenceMovesDisplay_ = true;
+            cashShakeOrigin_ = cashRectTransform->anchoredPosition();
+            cashTextSequence.Append(
+                engine::DoShakeAnchorPos(*cashRectTransform, 0.25f, 10.0f, 10, 90.0f, false, true, true));
+        }
+        engine::Log::Info(engine::Format("{0}, {1}, {2}", cash - amount, cash, amount));
+        return false;
+    }
+    if (amount < 0) engine::Log::Warning(engine::Format("negative amount {0}, it must be positive", amount));
+
+    data->cash = cash - amount;
+    Statistics::SetCash(data->cash);
+    KillCashTextSequence();
+    RefreshCashUI();
+    cashTextSequence = engine::Sequence::Create();
+    cashSequenceMovesDisplay_ = true;
+    cashShakeOrigin_ = CashRestPosition();
+    auto toRest = [this] {
+        if (cashRectTransform != nullptr) cashRectTransform->SetAnchoredPosition(cashShakeOrigin_);
+    };
+    cashTextSequence.AppendCallback(toRest);
+    if (cashRectTransform != nullptr) {
+        cashTextSequence.Append(engine::DoShakeAnchorPos(
+            *cashRectTransform, 0.25f, engine::Vector2{8.0f, 8.0f}, 1, 90.0f, false, true, true));
+    }
+    if (cashText != nullptr) cashTextSequence.Join(engine::DoColor(*cashText, currencyNegativeColor, 0.125f));
+    cashTextSequence.Join(engine::Tween::Float(cash, cash - amount, 0.25f, [this](float value) {
+                              RefreshCashUI(value);
+                          }).SetEase(engine::Ease::OutQuad));
+    cashTextSequence.AppendCallback(toRest);
+    if (cashText != nullptr) {
+        cashTextSequence.Append(engine::DoColor(*cashText, cashTextColor, 0.125f).OnComplete([this] {
+            if (cashText != nullptr) cashText->SetColor(cashTextColor);
+        }));
+        cashTextSequence.SetTarget(cashText);
+    }
+    return true;
+}
+
+bool GameManager::SubtractCashAmount(float amount, engine::Vector2 spawnPosition) {
+    const bool taken = SubtractCashAmount(amount);
+    if (taken) {
+        engine::Object* floating =
+            SpawnFloatingText(spawnPosition, nullptr, engine::Format("-{0:N1}<sprite name=\"Cash\">", amount),
+                              currencyNegativeColor);
+        if (floating != nullptr) AnimateChargeFloat(*floating);
+    }
+    return taken;
+}
+
+void GameManager::SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+    SubtractCashAmount(amount);  // the caller refills whether or not the cash covered it
+    engine::Object* floating =
+        SpawnFloatingText(spawnPosition, parent, engine::Format("{0:N1}<sprite name=\"Cash\">", -amount),
+                          currencyNegativeColor);
+    if (floating != nullptr) AnimateChargeFloat(*floating);
+}
+
+void GameManager::SetCashAmount(float amount) {
+    GameDataVersion5* data = CashRecord();
+    if (data == nullptr) return;
+    data->cash = amount;
+    Statistics::SetCash(amount);
+    KillCashTextSequence();
+    RefreshCashUI();
+}
+
+// ----------------------------------------------------------------------------------- floating amounts
+
+engine::Object* GameManager::SpawnFloatingText(engine::Vector2 spawnPosition, engine::Object* parent,
+                                               const std::string& text, engine::Color color) {
+    ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
+    if (cashParticlePrefab == nullptr || pool == nullptr) {
+        engine::Log::Warning("No floating cash text: the template or the object pool is missing");
+        return nullptr;
+    }
+    if (parent == nullptr && canvasRectTransform != nullptr) parent = &canvasRectTransform->gameObject();
+    engine::Object* floating = pool->SpawnObject(*cashParticlePrefab, parent,
+                                                 engine::Vector3{spawnPosition.x, spawnPosition.y, 0}, 0);
+    if (floating == nullptr) return nullptr;
+    floating->transform().SetLocalScale(engine::Vector3{1, 1, 1});
+    auto* label = floating->GetComponentInChildren<engine::Text>();
+    auto* group = floating->GetComponentInChildren<engine::CanvasGroup>();
+    if (label == nullptr || group == nullptr) {
+        engine::Log::Warning("The floating cash text template needs a text and a canvas group");
+    }
+    if (label != nullptr) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
+    if (group != nullptr) group->SetAlpha(1);
+    return floating;
+}
+
+void GameManager::AnimateChargeFloat(engine::Object& floating) {
+    engine::RectTransform& rect = floating.transform();
+    auto* group = floating.GetComponentInChildren<engine::CanvasGroup>();
+    const engine::Vector2 offset{engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(30.0f, 40.0f)};
+    engine::Sequence drift = engine::Sequence::Create();
+    drift.Append(engine::DoScale(rect, 1.1f, 0.25f));
+    if (group != nullptr) drift.Join(engine::DoFade(*group, 1.0f, 0.0625f));
+    drift.Join(engine::DoAnchorPos(rect, rect.anchoredPosition() + offset, 0.25f));
+    drift.Append(engine::DoScale(rect, 0.0f, 0.0625f));
+    if (group != nullptr) drift.Join(engine::DoFade(*group, 0.0f, 0.0625f));
+    drift.AppendCallback([object = engine::Handle<engine::Object>(&floating)] { ReturnToPool(object); });
+    drift.SetTarget(&floating);
+}
+
+// ------------------------------------------------------------------------------ totals and modifiers
+
+void GameManager::AddCustomerSatisfaction(float satisfaction) {
+    Statistics::AddCustomerServed(1);
+    ++customersServed;
+    dailySatisfaction += satisfaction;
+    Statistics::AddCustomerSatisfaction(satisfaction);
+}
+
+void GameManager::SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc) {
+    const auto index = static_cast<size_t>(static_cast<uint32_t>(type));
+    if (index >= temporaryModifiers.size()) {
+        engine::Log::Warning("No slot for the temporary modifier " + engine::Fmt::Enum(type));
+        return;
+    }
+    temporaryModifiers[index] = TemporaryModifier{amount, expireAtUtc};
+}
+
+float GameManager::GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const {
+    const auto index = static_cast<size_t>(static_cast<uint32_t>(type));
+    if (index >= temporaryModifiers.size() || !temporaryModifiers[index]) return defaultAmount;
+    const TemporaryModifier& modifier = *temporaryModifiers[index];
+    if (engine::UtcClock::NowTicks() > modifier.expireAtUtc()) return defaultAmount;
+    return modifier.amount;
+}
+
+}  // namespace game

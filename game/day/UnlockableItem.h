@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/foundation/ItemType.h"
+
+namespace game {
+
+// A table object that is shown once a shop item unlocks its item type.
+// Still missing: showing or hiding by the owned shop items, the unlock event and its achievement;
+// Initialize only records that start-up reached it.
+class UnlockableItem : public engine::Component {
+public:
+    // Shows the object when its type is owned (start-up).
+    void Initialize() { initialized = true; }
+
+    ItemType type{};
+    bool initialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "BackendFixture.h"
+#include "engine/core/Object.h"
+#include "engine/sdl/CanvasRenderer.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "support/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// A written PNG read back; pixels addressed bottom-up like the screen.
+class Png {
+public:
+    explicit Png(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (raw) surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~Png() { SDL_FreeSurface(surface_); }
+    bool ok() const { return surface_ != nullptr; }
+    Rgba At(int x, int y) const {
+        const auto* p =
+            static_cast<const uint8_t*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // How many pixels of the box are brighter than the threshold in every channel.
+    int BrightIn(int x0, int y0, int x1, int y1, int threshold = 200) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgba c = At(x, y);
+                n += c.r > threshold && c.g > threshold && c.b > threshold;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+MATCHER_P4(IsColor, r, g, b, tolerance, "") {
+    return std::abs(arg.r - r) <= tolerance && std::abs(arg.g - g) <= tolerance &&
+           std::abs(arg.b - b) <= tolerance;
+}
+
+void PrintTo(const Rgba& c, std::ostream* os) {
+    *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+class CanvasRenderTest : public BackendFixture {
+protected:
+    // A child placed by its bottom-left corner in canvas units.
+    static Object* Place(const char* name, Object* parent, float x, float y, float w, float h) {
+        Object* o = Object::Create(name, parent);
+        RectTransform& t = o->transform();
+        t.SetAnchorMin({0, 0});
+        t.SetAnchorMax({0, 0});
+        t.SetPivot({0, 0});
+        t.SetAnchoredPosition({x, y});
+        t.SetSizeDelta({w, h});
+        return o;
+    }
+
+    // Draws the scene and returns the PNG's path; set ZV_KEEP_RENDERS to a folder to look at the pictures.
+    std::string Render(HeadlessWorld& world, int frames = 2) {
+        const char* keep = std::getenv("ZV_KEEP_RENDERS");
+        const std::filesystem::path dir = keep ? std::filesystem::path(keep) : folder_;
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(backend_->RenderFrames(world.world(), frames, path));
+        backend_->Detach();
+        return path;
+    }
+};
+
+TEST_F(CanvasRenderTest, DrawsImagesFillsMasksTextAndGroupAlphaWhereTheTreeSaysSo) {
+    HeadlessWorld world;
+    std::string fontError;
+    auto font = Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf", &fontError);
+    ASSERT_TRUE(font) << fontError;
+    SpriteCache& sprites = backend_->sprites();
+    world.BuildScene([&](Scene&) {
+        // 640 x 360 screen, reference 1280 x 720: one canvas unit is half a pixel.
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        auto* scaler = canvas->AddComponent<CanvasScaler>();
+        scaler->SetReferenceResolution({1280, 720});
+
+        Place("Red", canvas, 40, 40, 200, 200)->AddComponent<Image>()->SetSprite(sprites.Find("ui/red"));
+
+        auto* fill = Place("Fill", canvas, 300, 40, 200, 200)->AddComponent<Image>();
+        fill->SetColor({0, 0, 1, 1});
+        fill->SetType(ImageType::Filled);
+        fill->SetFillMethod(FillMethod::Horizontal);
+        fill->SetFillOrigin(0);
+        fill->SetFillAmount(0.5f);
+
+        Object* mask = Place("Mask", canvas, 600, 40, 100, 100);
+        mask->AddComponent<RectMask>();
+        Place("Masked", mask, -100, -100, 400, 400)->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+
+        Object* group = Place("Group", canvas, 800, 40, 100, 100);
+        group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+        Place("Half", group, 0, 0, 100, 100)->AddComponent<Image>();
+
+        auto* rotated = Place("Rotated", canvas, 1000, 40, 200, 40)->AddComponent<Image>();
+        rotated->SetColor({1, 1, 0, 1});
+        rotated->transform().SetPivot({0.5f, 0.5f});
+        rotated->transform().SetAnchoredPosition({1100, 140});
+        rotated->transform().SetLocalRotationZ(90);
+
+        auto* text = Place("Text", canvas, 40, 400, 800, 200)->AddComponent<Text>();
+        text->SetFont(font);
+        text->SetFontSize(120);
+        text->SetText("<sprite name=\"ui/red\">HH");
+        text->SetEnableWordWrapping(false);
+        auto* shadow = text->gameObject().AddComponent<Shadow>();
+        shadow->SetEffectColor({0, 0, 1, 1});
+        shadow->SetEffectDistance({0, -200});
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+
+    EXPECT_THAT(png.At(5, 5), IsColor(0, 0, 0, 0)) << "background";
+    EXPECT_THAT(png.At(70, 70), IsColor(255, 0, 0, 2)) << "sprite image";
+    EXPECT_THAT(png.At(170, 70), IsColor(0, 0, 255, 2)) << "filled half";
+    EXPECT_THAT(png.At(230, 70), IsColor(0, 0, 0, 0)) << "unfilled half";
+    EXPECT_THAT(png.At(325, 45), IsColor(0, 255, 0, 0)) << "inside the mask";
+    EXPECT_THAT(png.At(290, 45), IsColor(0, 0, 0, 0)) << "masked child left of its mask";
+    EXPECT_THAT(png.At(325, 80), IsColor(0, 0, 0, 0)) << "masked child above its mask";
+    EXPECT_THAT(png.At(425, 45), IsColor(128, 128, 128, 2)) << "canvas group at half alpha";
+    EXPECT_THAT(png.At(550, 110), IsColor(255, 255, 0, 2)) << "rotated bar now upright";
+    EXPECT_THAT(png.At(590, 70), IsColor(0, 0, 0, 0)) << "rotated bar no longer lying";
+
+    // The text's box spans y 200..300 px: the sprite first, then white letters, with the shadow 100 px lower.
+    const int lineTop = 300;
+    EXPECT_THAT(png.At(40, lineTop - 40), IsColor(255, 0, 0, 2)) << "inline sprite";
+    EXPECT_GT(png.BrightIn(70, lineTop - 70, 200, lineTop), 300) << "letters drawn";
+    EXPECT_EQ(png.BrightIn(300, 200, 640, 300), 0) << "nothing after the text";
+    int shadowBlue = 0;
+    for (int x = 70; x < 200; ++x)
+        for (int y = lineTop - 170; y < lineTop - 100; ++y)
+            shadowBlue += png.At(x, y).b > 200 && png.At(x, y).r < 50;
+    EXPECT_GT(shadowBlue, 300) << "text shadow";
+}
+
+TEST_F(CanvasRenderTest, MaterialLooksAndAMissingSpriteDrawVisibly) {
+    HeadlessWorld world;
+    SpriteCache& sprites = backend_->sprites();
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+
+        auto* grey = Place("Grey", canvas, 0, 0, 100, 100)->AddComponent<Image>();
+        grey->SetSprite(sprites.Find("ui/red"));
+        grey->material().SetFloat(CanvasRenderer::kGreyscaleLuminosity, 1);
+
+        auto* dark = Place("Dark", canvas, 120, 0, 100, 100)->AddComponent<Image>();
+        dark->SetSprite(sprites.Find("ui/red"));
+        dark->material().SetFloat(CanvasRenderer::kHsvBright, 0.5f);
+
+        auto* outline = Place("Outline", canvas, 260, 20, 60, 60)->AddComponent<Image>();
+        outline->SetSprite(sprites.Find("ui/white"));
+        outline->material().SetFloat(CanvasRenderer::kOutlineAlpha, 1);
+
+        auto* shine = Place("Shine", canvas, 360, 0, 100, 100)->AddComponent<Image>();
+        shine->SetSprite(sprites.Find("ui/red"));
+        shine->material().SetFloat(CanvasRenderer::kShineLocation, 0.5f);
+
+        Place("Missing", canvas, 500, 0, 64, 64)->AddComponent<Image>()->SetSprite(sprites.Find("ui/gone"));
+
+        auto* strip = Place("Strip", canvas, 0, 200, 200, 50)->AddComponent<RawImage>();
+        strip->SetTexture("ui/wide");
+        strip->SetUvRect({0.5f, 0, 1, 1});
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+    // Red's luminance is 0.299 * 255.
+    EXPECT_THAT(png.At(50, 50), IsColor(76, 76, 76, 3)) << "greyscale";
+    EXPECT_THAT(png.At(170, 50), IsColor(128, 0, 0, 3)) << "half brightness";
+    EXPECT_GT(png.At(258, 50).r, 100) << "outline glow outside the picture";
+    EXPECT_THAT(png.At(250, 50), IsColor(0, 0, 0, 0)) << "glow ends near the picture";
+    const Rgba centre = png.At(410, 50), edge = png.At(365, 50);
+    EXPECT_GT(centre.g, 100) << "shine band in the middle";
+    EXPECT_THAT(edge, IsColor(255, 0, 0, 2)) << "no shine at the edge";
+    int magenta = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 500; x < 564; ++x) {
+            const Rgba c = png.At(x, y);
+            magenta += c.r > 200 && c.g < 50 && c.b > 200;
+        }
+    EXPECT_GT(magenta, 64 * 64 / 4) << "placeholder checker";
+    EXPECT_LT(magenta, 64 * 64 * 3 / 4) << "placeholder checker";
+    EXPECT_THAT(png.At(50, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image";
+    EXPECT_THAT(png.At(150, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image, second repeat";
+}
+
+}  // namespace
+}  // namespace engine

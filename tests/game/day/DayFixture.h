@@ -1,0 +1,209 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/customers/CustomerManager.h"
+#include "game/customers/OrderQueueManager.h"
+#include "game/day/CalendarManager.h"
+#include "game/day/GameManager.h"
+#include "game/day/LocationManager.h"
+#include "game/day/TutorialManager.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/ObjectPoolingManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/foundation/SoundMixerGroups.h"
+#include "game/screens/ComicPanel.h"
+#include "game/screens/DailyLoginUI.h"
+#include "game/screens/EndOfDayPanel.h"
+#include "game/screens/UIElement.h"
+#include "game/screens/UIManager.h"
+#include "support/HeadlessWorld.h"
+
+namespace game::testing {
+
+// The main scene's managers with the game manager's HUD, cash display, floating-text template, backdrops
+// (Erbil and Baghdad have them; other cities none) and settings widgets, on a fresh save in a temporary
+// data folder, preferences in memory. The intro comic counts as seen. Nothing has stepped yet: the
+// first Step runs the game manager's start-up.
+class DayFixture : public ::testing::Test {
+public:
+    static constexpr engine::Color kCashColor{0.9f, 0.8f, 0.2f, 1.0f};
+    static constexpr engine::Vector2 kCashRest{-120.0f, -40.0f};
+
+    struct Backdrops {
+        engine::CanvasGroup* dusk = nullptr;
+        engine::CanvasGroup* night = nullptr;
+    };
+
+    void SetUp() override {
+        static std::atomic<int> serial{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("zv_day_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::Override(dir);
+        engine::Preferences::UseMemory();
+        GameEvents::ClearAll();
+        groups = SoundMixerGroups::Build(audio.mixer());
+        headless.BuildScene([this](engine::Scene& scene) { Build(scene); });
+        Data().comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
+    }
+    void TearDown() override {
+        GameEvents::ClearAll();
+        engine::DataFolder::Override({});
+        std::filesystem::remove_all(dir);
+    }
+
+    GameDataVersion5& Data() { return *DataManager::GameData(); }
+    DayGameTime Clock() { return Data().GetDayGameTime(); }
+
+    // Puts the current city at a day and time (a record edit, as a loaded save would be).
+    void PlaceCity(Location city, int day, int hour = 7, int minute = 30) {
+        Data().location = city;
+        Data().SetDayGameTime(DayGameTime(day, hour, minute));
+    }
+
+    // Runs start-up, then starts a day without advancing and lets its start sequence play.
+    void RunDay() {
+        headless.Step();
+        game->StartNewDay(false);
+        headless.Step(3);
+    }
+
+    // The floating cash texts on show (pooled clones of the template).
+    std::vector<engine::Text*> FloatingTexts() {
+        std::vector<engine::Text*> shown;
+        for (engine::Text* text : canvas->GetComponentsInChildren<engine::Text>()) {
+            if (text->gameObject().sourcePrefab() == &floatingPrefab) shown.push_back(text);
+        }
+        return shown;
+    }
+
+    float MasterDecibels() {
+        float db = 0;
+        audio.mixer().GetFloat(SoundManager::MIXER_MASTER_VOLUME, db);
+        return db;
+    }
+
+    std::filesystem::path dir;
+    engine::HeadlessWorld headless;
+    engine::AudioEngine audio;
+    SoundMixerGroups groups;
+    engine::Prefab floatingPrefab{"CashParticle", [](engine::Object& root) {
+                                      root.AddComponent<engine::Text>();
+                                      root.AddComponent<engine::CanvasGroup>();
+                                  }};
+
+    GameManager* game = nullptr;
+    UIManager* ui = nullptr;
+    CustomerManager* customers = nullptr;
+    OrderQueueManager* orders = nullptr;
+    TutorialManager* tutorials = nullptr;
+    EndOfDayPanel* endOfDay = nullptr;
+    DailyLoginUI* dailyLogin = nullptr;
+    ComicPanel* comic = nullptr;
+    CalendarManager* calendar = nullptr;
+    ObjectPoolingManager* pool = nullptr;
+    engine::Object* canvas = nullptr;
+    engine::Text* cashText = nullptr;
+    engine::Text* timeText = nullptr;
+    engine::Text* dayText = nullptr;
+    engine::Object* menu = nullptr;
+    engine::Toggle* labelsToggle = nullptr;
+    engine::Text* labelsText = nullptr;
+    engine::Object* label = nullptr;
+    engine::Slider* volumeSlider = nullptr;
+    engine::CanvasGroup* languageWindow = nullptr;
+    Backdrops erbil;
+    Backdrops baghdad;
+
+private:
+    template <class T>
+    T* Manager(engine::Scene& scene, const char* name) {
+        return scene.CreateObject(name, nullptr)->AddComponent<T>();
+    }
+    Backdrops Bind(engine::Scene& scene, LocationManager& locations, Location city) {
+        Backdrops backdrops{scene.CreateObject("Dusk", canvas)->AddComponent<engine::CanvasGroup>(),
+                            scene.CreateObject("Night", canvas)->AddComponent<engine::CanvasGroup>()};
+        backdrops.dusk->SetAlpha(0);
+        backdrops.night->SetAlpha(0);
+        LocationSceneBinding binding;
+        binding.location = city;
+        binding.duskBackgroundCanvasGroup = backdrops.dusk;
+        binding.nightBackgroundCanvasGroup = backdrops.night;
+        locations._sceneBindings.push_back(binding);
+        return backdrops;
+    }
+
+    void Build(engine::Scene& scene) {
+        Manager<DataManager>(scene, "Data");
+        pool = Manager<ObjectPoolingManager>(scene, "Pool");
+        SoundManager* sound = Manager<SoundManager>(scene, "Sound");
+        sound->soundEffectAudioSourceSlots.clear();
+        sound->audioMixer = &audio.mixer();
+        customers = Manager<CustomerManager>(scene, "Customers");
+        orders = Manager<OrderQueueManager>(scene, "Orders");
+        tutorials = Manager<TutorialManager>(scene, "Tutorials");
+        endOfDay = Manager<EndOfDayPanel>(scene, "EndOfDay");
+        dailyLogin = Manager<DailyLoginUI>(scene, "DailyLogin");
+        comic = Manager<ComicPanel>(scene, "Comic");
+        calendar = Manager<CalendarManager>(scene, "Calendar");
+        ui = Manager<UIManager>(scene, "Screens");
+
+        canvas = scene.CreateObject("Canvas", nullptr);
+        auto* locations = Manager<LocationManager>(scene, "Locations");
+        erbil = Bind(scene, *locations, Location::Erbil);
+        baghdad = Bind(scene, *locations, Location::Baghdad);
+
+        engine::Object* cash = scene.CreateObject("Cash", canvas);
+        cashText = cash->AddComponent<engine::Text>();
+        cashText->SetColor(kCashColor);
+        cash->AddComponent<UIElement>()->visibleAnchorPosition = kCashRest;
+        cash->transform().SetAnchoredPosition(kCashRest);
+        timeText = scene.CreateObject("Time", canvas)->AddComponent<engine::Text>();
+        dayText = scene.CreateObject("Day", canvas)->AddComponent<engine::Text>();
+        menu = scene.CreateObject("PauseMenu", canvas);
+        menu->SetActive(false);
+        labelsToggle = scene.CreateObject("LabelsToggle", menu)->AddComponent<engine::Toggle>();
+        labelsText = scene.CreateObject("LabelsText", canvas)->AddComponent<engine::Text>();
+        label = scene.CreateObject("Label", canvas);
+        volumeSlider = scene.CreateObject("Volume", menu)->AddComponent<engine::Slider>();
+        engine::Object* window = scene.CreateObject("LanguageWindow", canvas);
+        languageWindow = window->AddComponent<engine::CanvasGroup>();
+        languageWindow->SetAlpha(0);
+        window->SetActive(false);
+
+        game = Manager<GameManager>(scene, "Game");
+        game->cashText = cashText;
+        game->cashRectTransform = &cash->transform();
+        game->canvasRectTransform = &canvas->transform();
+        game->cashParticlePrefab = &floatingPrefab;
+        game->timeText = timeText;
+        game->calendarDateText = dayText;
+        game->menuGameObject = menu;
+        game->containerLabelsToggle = labelsToggle;
+        game->containerLabelsText = labelsText;
+        game->containerLabels = {label};
+        game->masterVolumeSlider = volumeSlider;
+        game->LocalaztionWindow = languageWindow;
+    }
+};
+
+}  // namespace game::testing

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "DayFixture.h"
+#include "engine/input/InputInjector.h"
+#include "engine/platform/AppInfo.h"
+#include "game/day/UnlockableItem.h"
+#include "game/foundation/BuildEnvironmentInfo.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
+#include "game/foundation/catalogue/ShopItemScriptableObject.h"
+#include "game/preparation/Highlightable.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+
+float Decibels(float level) {
+    return 20.0f * std::log10(level);
+}
+
+void StoreLanguage() {
+    engine::Preferences::SetString(BuildEnvironmentInfo::PreferenceKey("LanguageCode_"), "en");
+}
+
+// ------------------------------------------------------------------------------------ main-menu tap
+
+struct TapCase {
+    const char* name;
+    Location city;
+    int day, hour, minute;
+    bool languageStored;
+    bool rewardClaimed;
+    const char* logLine;
+    enum Outcome { FirstLaunch, StartsAtOnce, NewDayScreen } outcome;
+    bool dailyLogin;
+};
+
+class MainMenuTapTest : public testing::DayFixture, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(MainMenuTapTest, TapTakesThePathOfTheSavedState) {
+    const TapCase& c = GetParam();
+    PlaceCity(c.city, c.day, c.hour, c.minute);
+    Data().dailyLogin.isRewardClaimedToday = c.rewardClaimed;
+    if (c.languageStored) StoreLanguage();
+    headless.Step();
+
+    game->MainMenuTapToStart();
+    EXPECT_TRUE(headless.log().Contains(LogLevel::Info, c.logLine));
+    EXPECT_EQ(dailyLogin->opens, c.dailyLogin ? 1 : 0);
+    EXPECT_EQ(languageWindow->gameObject().activeSelf(), c.outcome == TapCase::FirstLaunch);
+    EXPECT_EQ(ui->currentScreenId,
+              c.outcome == TapCase::NewDayScreen ? ScreenID::NewDay : ui->currentScreenId);
+    EXPECT_EQ(game->IsDayActive(), c.outcome == TapCase::StartsAtOnce);
+
+    headless.Step(1, 0.7f);
+    EXPECT_EQ(game->IsDayActive(), c.outcome == TapCase::StartsAtOnce);
+    headless.Step(1, 0.2f);
+    headless.Step(3);
+    EXPECT_EQ(orders->builds, c.outcome == TapCase::NewDayScreen ? 0 : 1);
+    EXPECT_EQ(Clock().day, c.day);  // the first day starts without advancing
+    if (c.outcome == TapCase::FirstLaunch) {
+        EXPECT_FLOAT_EQ(languageWindow->alpha(), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MainMenuTapTest,
+    ::testing::Values(TapCase{"FirstLaunch", Location::Erbil, 1, 7, 30, false, false,
+                              "First Time Open The Game", TapCase::FirstLaunch, false},
+                      TapCase{"LanguageChosen", Location::Erbil, 1, 7, 59, true, false,
+                              "First day, language already chosen", TapCase::StartsAtOnce, false},
+                      TapCase{"ErbilLaterInTheDay", Location::Erbil, 1, 8, 0, true, false,
+                              "Not First Time Open The Game", TapCase::NewDayScreen, true},
+                      TapCase{"ErbilLaterDay", Location::Erbil, 2, 7, 30, false, true,
+                              "Not First Time Open The Game", TapCase::NewDayScreen, false},
+                      TapCase{"OtherCity", Location::Baghdad, 1, 7, 30, true, true,
+                              "Not First Time Open The Game", TapCase::NewDayScreen, false}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+class MenuTest : public testing::DayFixture {
+protected:
+    int IgnoredTaps() {
+        const std::vector<std::string> lines = headless.log().Texts(LogLevel::Info);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& text) {
+            return text.rfind("Main-menu tap ignored", 0) == 0;
+        }));
+    }
+};
+
+TEST_F(MenuTest, TapIsIgnoredOffTheMainMenuDuringAChangeAndWhileAStartIsPending) {
+    headless.Step();
+    game->MainMenuTapToStart();  // first launch: the day starts 0.8 s later
+    game->MainMenuTapToStart();
+    EXPECT_EQ(IgnoredTaps(), 1);
+    headless.Step(60);
+    EXPECT_EQ(orders->builds, 1);
+    game->MainMenuTapToStart();  // day running
+    EXPECT_EQ(IgnoredTaps(), 2);
+
+    game->EndDay();
+    headless.Step(3);
+    ui->currentScreenId = ScreenID::MainMenu;
+    ui->OpenScreen(ScreenID::Shop, true);
+    ui->currentScreenId = ScreenID::MainMenu;  // a change still running
+    game->MainMenuTapToStart();
+    EXPECT_EQ(IgnoredTaps(), 3);
+    headless.Step(3);
+    ui->currentScreenId = ScreenID::Shop;
+    game->MainMenuTapToStart();
+    EXPECT_EQ(IgnoredTaps(), 4);
+    EXPECT_EQ(orders->builds, 1);
+}
+
+// ------------------------------------------------------------------------------------------ start-up
+
+TEST_F(MenuTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
+    ShopItemScriptableObject stove;
+    stove.id = ShopItemID::MilkJar;
+    ShopDatabaseScriptableObject shop;
+    shop.initialUnlockedShopItems = {&stove, &stove};
+    game->shopDatabase = &shop;
+    engine::Text* version = engine::Object::Create("Version", canvas)->AddComponent<engine::Text>();
+    game->versionText = version;
+    std::optional<GameTime> announced;
+    GameEvents::TimeOfDayChanged.Subscribe([&](GameTime t) { announced = t; });
+    Data().SetDayGameTime(DayGameTime(3, 16, 0));
+
+    headless.Step();
+    const auto& owned = Data().unlockedShopItems;
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), ShopItemID::MilkJar), 1);
+    EXPECT_EQ(version->text(), "v" + engine::AppInfo::Version());
+    EXPECT_EQ(cashText->text(), "500");
+    EXPECT_EQ(announced, GameTime(16, 0));
+    EXPECT_EQ(game->cashTextColor, kCashColor);
+    float ambient = 0;
+    audio.mixer().GetFloat(SoundManager::MIXER_AMBIENT_VOLUME, ambient);
+    EXPECT_NEAR(ambient, Decibels(0.2f), 1e-4f);
+    headless.Step(61);
+    EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);  // 16:00 is past dusk
+    game->shopDatabase = nullptr;
+}
+
+struct LabelCase {
+    std::optional<int> stored;
+    bool shown;
+};
+
+class ContainerLabelTest : public testing::DayFixture, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(ContainerLabelTest, StoredValueShowsOrHidesLabelsAndToggleStoresTheChoice) {
+    const std::string key = GameManager::ContainerLabelKey();
+    EXPECT_EQ(key, "ContainerLabel_production");
+    if (GetParam().stored) engine::Preferences::SetInt(key, *GetParam().stored);
+    headless.Step();
+    EXPECT_EQ(labelsToggle->isOn(), GetParam().shown);
+    EXPECT_EQ(label->activeSelf(), GetParam().shown);
+    EXPECT_EQ(labelsText->gameObject().activeSelf(), GetParam().shown);
+
+    labelsToggle->SetIsOn(true);
+    EXPECT_EQ(engine::Preferences::GetInt(key, -1), 1);
+    EXPECT_TRUE(label->activeSelf());
+    labelsToggle->SetIsOn(false);
+    EXPECT_EQ(engine::Preferences::GetInt(key, -1), 0);
+    EXPECT_FALSE(label->activeSelf());
+    EXPECT_FALSE(labelsText->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, ContainerLabelTest,
+                         ::testing::Values(LabelCase{std::nullopt, true}, LabelCase{1, true},
+                                           LabelCase{2, false}, LabelCase{0, false}));
+
+TEST_F(MenuTest, MasterVolumeComesFromItsPreferenceAndFollowsTheSlider) {
+    const std::string key = GameManager::MasterVolumeKey();
+    EXPECT_EQ(key, "MasterVolume_production");
+    engine::Preferences::SetFloat(key, 0.3f);
+    headless.Step();
+    EXPECT_FLOAT_EQ(volumeSlider->value(), 0.3f);
+    EXPECT_NEAR(MasterDecibels(), Decibels(0.3f), 1e-4f);
+
+    volumeSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(key, -1), 0.6f);
+    EXPECT_NEAR(MasterDecibels(), Decibels(0.6f), 1e-4f);
+}
+
+TEST_F(MenuTest, MasterVolumeDefaultsToFull) {
+    headless.Step();
+    EXPECT_FLOAT_EQ(volumeSlider->value(), 1.0f);
+    EXPECT_NEAR(MasterDecibels(), 0.0f, 1e-4f);
+}
+
+// ------------------------------------------------------------------------------------ pause and Escape
+
+TEST_F(MenuTest, EscapeTogglesThePauseMenuUnlessSomethingBlocksIt) {
+    engine::InputInjector input;
+    input.SetDevices(true, true, false, false);
+    auto pressEscape = [&] {
+        input.KeyDown(engine::Key::Escape);
+        headless.Step();
+        input.KeyUp(engine::Key::Escape);
+        headless.Step();
+    };
+    RunDay();
+    struct Blocker {
+        std::function<void(bool)> set;
+        const char* line;
+    };
+    const Blocker blockers[] = {
+        {[&](bool on) { comic->isOpen = on; }, "ComicPanel is open we cant open the menu now"},
+        {[&](bool on) { tutorials->isTutorialOpen = on; }, "Tutorial is open we cant open the menu now"},
+        {[&](bool on) { calendar->isOpenManually = on; }, "Calendar is open we cant open the menu now"},
+    };
+    for (const Blocker& blocker : blockers) {
+        SCOPED_TRACE(blocker.line);
+        blocker.set(true);
+        pressEscape();
+        EXPECT_TRUE(headless.log().Contains(LogLevel::Info, blocker.line));
+        EXPECT_FALSE(menu->activeSelf());
+        EXPECT_TRUE(game->isPlaying);
+        blocker.set(false);
+    }
+
+    pressEscape();
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_FALSE(game->isPlaying);
+    const float paused = game->gameMinuteAccumulator;
+    headless.Step(30);
+    EXPECT_EQ(game->gameMinuteAccumulator, paused);
+    pressEscape();
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_TRUE(game->isPlaying);
+
+    input.SetDevices(true, false, false, false);  // no keyboard: no Escape handling
+    pressEscape();
+    EXPECT_FALSE(menu->activeSelf());
+}
+
+TEST_F(MenuTest, PauseFreezesRunningTweensAndPlayResumesThem) {
+    headless.Step();
+    game->SetDayGameTime(1, 16, 0);  // dusk fades in over 1 s
+    headless.Step(10);
+    game->PauseGame();
+    const float alpha = erbil.dusk->alpha();
+    headless.Step(60);
+    EXPECT_EQ(erbil.dusk->alpha(), alpha);
+    game->PlayGame();
+    headless.Step(60);
+    EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);
+}
+
+// ------------------------------------------------------------------------------ screens and settings
+
+TEST_F(MenuTest, PreparationScreenHighlightsNewItemsAndQueuesItsTutorials) {
+    headless.Step();
+    auto makeUnlockable = [&](const char* name, bool highlightable) {
+        engine::Object* object = engine::Object::Create(name, canvas);
+        auto* item = object->AddComponent<UnlockableItem>();
+        item->type = ItemType::ChinaTeaContainer;
+        if (highlightable) object->AddComponent<Highlightable>();
+        return item;
+    };
+    UnlockableItem* jar = makeUnlockable("TeaJar", true);
+    UnlockableItem* bare = makeUnlockable("BareJar", false);
+    game->unlockableItems = {jar, bare};
+    ShopItemScriptableObject unlocked;
+    unlocked.unlockedItemTypes = {ItemType::ChinaTeaContainer};
+    game->recentlyUnlockedShopItemScriptableObjects = {&unlocked};
+
+    game->OpenPreparationPanel();
+    EXPECT_EQ(jar->gameObject().GetComponent<Highlightable>()->highlightRequests, 1);
+    EXPECT_TRUE(headless.log().Contains(LogLevel::Info, "not highlightable: BareJar"));
+    EXPECT_TRUE(tutorials->queued.empty());  // only once the screen has opened
+    headless.Step(3);
+    EXPECT_EQ(tutorials->queued, std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing});
+
+    Data().AddUnlockedShopItem(ShopItemID::MilkJar);
+    game->ClosePreparationPanel();
+    EXPECT_TRUE(game->recentlyUnlockedShopItemScriptableObjects.empty());
+    headless.Step(3);
+    tutorials->queued.clear();
+    game->OpenPreparationPanel();
+    headless.Step(3);
+    EXPECT_EQ(tutorials->queued, (std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing,
+                                                          TutorialID::ExplainPreparingMilk}));
+}
+
+TEST_F(MenuTest, ResetProgressDeletesTheSaveKeepsPreferencesAndQuits) {
+    headless.Step();
+    engine::Preferences::SetFloat(GameManager::MasterVolumeKey(), 0.4f);
+    DataManager::Save();
+    ASSERT_TRUE(std::filesystem::exists(DataManager::SaveFilePath()));
+    game->privacyPolicyURL.clear();
+    game->OpenPrivacyPolicyURL();  // empty address: nothing happens
+    game->ResetGameProgressAndQuit();
+    headless.Step();
+    EXPECT_FALSE(std::filesystem::exists(DataManager::SaveFilePath()));
+    EXPECT_TRUE(headless.world().hasQuit());
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GameManager::MasterVolumeKey(), 1), 0.4f);
+}
+
+}  // namespace
+}  // namespace game
