@@ -1,4 +1,4 @@
-// Entry point of the game: parses a few flags, opens the SDL backend and runs the world.
+// Entry point of the game: parses a few flags, opens the SDL backend, loads the game and runs its main scene.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/scene/GameApp.h"
 
 namespace {
 
@@ -64,7 +65,16 @@ int main(int argc, char** argv) {
         engine::Log::Error("Cannot open the game window: " + error);
         return 1;
     }
+    // The app owns the audio and the catalogue the scene points into, so it must outlive the world.
+    game::GameApp::Options appOptions;
+    appOptions.deviceAudio = flags.screenshot.empty();
+    game::GameApp app(appOptions);
+    if (!app.Load(&error)) {
+        engine::Log::Error("The game cannot start: " + error);
+        return 1;
+    }
     engine::World world;
+    app.Start(world);
     if (!flags.screenshot.empty())
         return backend->RenderFrames(world, flags.frames, flags.screenshot) ? 0 : 1;
     backend->Run(world);

@@ -1,0 +1,50 @@
+#include "game/scene/BackdropBuilder.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/Location.h"
+#include "game/scene/SceneBuilder.h"
+
+namespace game {
+
+namespace {
+
+struct City {
+    Location location;
+    const char* file;  // the name in the sprite ids
+};
+
+constexpr City kCities[] = {{Location::Erbil, "erbil"},
+                            {Location::Baghdad, "baghdad"},
+                            {Location::Jordan, "jordan"},
+                            {Location::Riyadh, "riyadh"},
+                            {Location::China, "china"}};
+
+}  // namespace
+
+std::vector<LocationSceneBinding> BackdropBuilder::Build(SceneBuilder& builder, engine::Object& parent) {
+    std::vector<LocationSceneBinding> bindings;
+    engine::Object* root = builder.Node("Backdrops", &parent, Place::Fill());
+    for (const City& city : kCities) {
+        LocationSceneBinding binding;
+        binding.location = city.location;
+        binding.locationGroupGameObject = builder.Node(EnumMemberName(city.location), root, Place::Fill());
+        const Place cover = Place::At({0.5f, 0.5f}, {0, 0}, {kCoverWidth, kCoverHeight});
+        const std::string prefix = std::string("scene/backdrop_") + city.file + "_";
+        auto layer = [&](const char* name, const char* time, float alpha) {
+            engine::Image* image =
+                builder.Picture(name, binding.locationGroupGameObject, cover, prefix + time);
+            return SceneBuilder::Group(image->gameObject(), alpha, false);
+        };
+        binding.morningBackgroundCanvasGroup = layer("Morning", "morning", 1);
+        binding.duskBackgroundCanvasGroup = layer("Dusk", "dusk", 0);
+        binding.nightBackgroundCanvasGroup = layer("Night", "night", 0);
+        binding.locationGroupGameObject->SetActive(city.location == Location::Erbil);
+        bindings.push_back(binding);
+    }
+    return bindings;
+}
+
+}  // namespace game

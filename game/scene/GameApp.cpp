@@ -1,0 +1,68 @@
+#include "game/scene/GameApp.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/catalogue/Catalogue.h"
+#include "game/foundation/catalogue/CatalogueLoader.h"
+#include "game/scene/MainGameScene.h"
+#include "game/screens/LanguageController.h"
+#include "game/screens/LocalizationSetup.h"
+
+namespace game {
+
+GameApp::GameApp() : GameApp(Options{}) {}
+
+GameApp::GameApp(Options options)
+    : options_(std::move(options)), audio_(std::make_unique<engine::AudioEngine>()) {}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::Load(std::string* error) {
+    auto fail = [error](const std::string& message) {
+        if (error) *error = message;
+        return false;
+    };
+    CatalogueLoader::Result loaded = CatalogueLoader::Load(options_.assets / "catalogue");
+    if (!loaded.catalogue) return fail("The catalogue cannot be loaded: " + loaded.error);
+    catalogue_ = std::move(loaded.catalogue);
+
+    std::string why;
+    const std::string tables = (options_.assets / "localization").string();
+    if (!LocalizationSetup::Load(engine::Localization::Instance(), tables, &why)) {
+        return fail("The localisation tables in " + tables + " cannot be loaded: " + why);
+    }
+    // Texts are localised as the scene builds them, so the language must be set before.
+    LanguageController::ApplyStartupLanguage();
+
+    const std::string fontPath = (options_.assets / "fonts" / "ZimbrelSans.ttf").string();
+    std::shared_ptr<engine::Font> font = engine::Font::Load(fontPath, &why);
+    if (!font) return fail("The game's font " + fontPath + " cannot be read: " + why);
+    engine::Text::SetDefaultFont(std::move(font));
+    return true;
+}
+
+void GameApp::Start(engine::World& world) {
+    if (!catalogue_) {
+        engine::Log::Error("GameApp::Start before a successful Load: the main scene is not started");
+        return;
+    }
+    audio_->AttachTo(world);
+    engine::World* clockOwner = &world;
+    auto realSeconds = [clockOwner] { return clockOwner->clock().Now(); };
+    if (options_.deviceAudio) {
+        audio_->SetBackend(engine::SdlAudioBackend::Open(*audio_, realSeconds));
+    } else {
+        audio_->SetBackend(std::make_unique<engine::NullAudioBackend>(realSeconds));
+    }
+    MainGameScene::Register(*catalogue_);
+    engine::SceneManager::LoadScene(MainGameScene::kName);
+}
+
+}  // namespace game

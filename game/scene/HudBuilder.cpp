@@ -1,0 +1,110 @@
+#include "game/scene/HudBuilder.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/screens/UIElement.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vector2;
+
+// Everything above the top edge is out of sight at every supported aspect.
+constexpr Vector2 kHiddenAbove{0, 260};
+
+// A HUD element resting at `rest`, sliding up out of view to hide.
+UIElement* MakeElement(engine::Object& object, Vector2 rest, std::vector<ScreenID> screens) {
+    SceneBuilder::Group(object, 1, true);
+    auto* element = object.AddComponent<UIElement>();
+    element->Reset();
+    element->state = UIElementState::Hidden;
+    element->visibleInScreen = std::move(screens);
+    element->visibleAnchorPosition = rest;
+    element->invisibleAnchorPositionOffset = kHiddenAbove;
+    element->uIPositions = {UIPosition{ScreenID::Any, rest, kHiddenAbove}};
+    return element;
+}
+
+TextStyle PillText(float size) {
+    TextStyle style;
+    style.size = size;
+    style.bold = true;
+    style.shadow = true;
+    style.color = SceneBuilder::kCream;
+    return style;
+}
+
+}  // namespace
+
+HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& parent,
+                                      std::function<void()> pause) {
+    Objects out;
+    engine::Object* hud = builder.Node("HUD", &parent, Place::Fill());
+
+    // Cash: top left, on every screen of a day and between days.
+    const Vector2 cashRest{40, -30};
+    engine::Object* cash = builder.Node("Cash", hud, Place::At({0, 1}, {0, 1}, cashRest, {380, 100}));
+    builder.AddImage(*cash, "ui/hud_pill")->SetRaycastTarget(false);
+    builder.Picture("Coin", cash, Place::At({0, 0.5f}, {0.5f, 0.5f}, {44, 2}, {104, 104}), "ui/cash");
+    TextStyle amount = PillText(52);
+    amount.horizontal = engine::HorizontalAlignment::Right;
+    out.cashText = builder.Label("CashText", cash, Place::Fill(104, 6, 34, 0), "500", amount);
+    out.cashRectTransform = &cash->transform();
+    out.cash = MakeElement(*cash, cashRest,
+                           {ScreenID::NewDay, ScreenID::Customer, ScreenID::Preparation, ScreenID::EndOfDay});
+
+    // Clock: top middle, while a day runs.
+    const Vector2 clockRest{0, -30};
+    engine::Object* clock =
+        builder.Node("Clock", hud, Place::At({0.5f, 1}, {0.5f, 1}, clockRest, {420, 100}));
+    builder.AddImage(*clock, "ui/hud_pill")->SetRaycastTarget(false);
+    builder.Picture("Dial", clock, Place::At({0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {96, 96}), "ui/hud_clock");
+    out.timeText = builder.Label("TimeText", clock, Place::Fill(96, 6, 120, 0), "07:30", PillText(52));
+    engine::Image* badge = builder.Picture(
+        "DayBadge", clock, Place::At({1, 0.5f}, {0.5f, 0.5f}, {-56, 0}, {92, 92}), "ui/calendar_cell");
+    TextStyle day = PillText(44);
+    day.color = SceneBuilder::kInk;
+    day.shadow = false;
+    out.calendarDateText = builder.Label("DayText", &badge->gameObject(), Place::Fill(0, 4, 0, 0), "1", day);
+    out.clock = MakeElement(*clock, clockRest, {ScreenID::Customer, ScreenID::Preparation});
+
+    // Pause: top right, wherever a day can be paused.
+    const Vector2 pauseRest{-36, -24};
+    out.pauseButton = builder.Button("PauseButton", hud, Place::At({1, 1}, {1, 1}, pauseRest, {116, 116}),
+                                     "ui/button_pause", std::move(pause));
+    out.pause = MakeElement(out.pauseButton->gameObject(), pauseRest,
+                            {ScreenID::NewDay, ScreenID::Customer, ScreenID::Preparation});
+    return out;
+}
+
+const engine::Prefab& HudBuilder::CashParticlePrefab() {
+    static const engine::Prefab prefab{
+        "CashParticle", [](engine::Object& root) {
+            root.transform().SetSizeDelta({360, 80});
+            auto* text = root.AddComponent<engine::Text>();
+            text->SetFontSize(54);
+            text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+            text->SetRaycastTarget(false);
+            static const std::shared_ptr<engine::Font> bold =
+                engine::Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans-Bold.ttf");
+            if (bold) text->SetFont(bold);
+            auto* shadow = root.AddComponent<engine::Shadow>();
+            shadow->SetEffectColor({0.16f, 0.09f, 0.05f, 0.7f});
+            shadow->SetEffectDistance({2, -3});
+            SceneBuilder::Group(root, 1, false);
+        }};
+    return prefab;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The main scene "MainGame": the managers (data manager first, as the game manager loads the save while
+// it registers), the sounds, the event system, and one overlay canvas (reference 1920 x 1080, matching
+// width and height by 0.5) holding, back to front, the cities' backdrops, the screens' panels, the HUD,
+// the popups and the pause menu. Every authored field of the managers is set here, before the game
+// manager is switched on; the databases come from the catalogue, which must outlive the scene.
+#include <string>
+#include <vector>
+
+#include "game/scene/CustomerScreenBuilder.h"
+#include "game/scene/HudBuilder.h"
+#include "game/scene/LanguageWindowBuilder.h"
+#include "game/scene/MainMenuBuilder.h"
+#include "game/scene/NewDayScreenBuilder.h"
+#include "game/scene/PauseMenuBuilder.h"
+#include "game/scene/PreparationScreenBuilder.h"
+
+namespace engine {
+class Canvas;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+class Catalogue;
+class GameManager;
+class SceneBuilder;
+class UIManager;
+
+class MainGameScene {
+public:
+    static constexpr const char* kName = "MainGame";
+    // The address the settings' privacy button opens; set per build (empty: the button does nothing).
+    static constexpr const char* kPrivacyPolicyURL = "";
+
+    // What the scene is made of, for tests and tools.
+    struct Objects {
+        GameManager* gameManager = nullptr;
+        UIManager* uiManager = nullptr;
+        engine::Canvas* canvas = nullptr;
+        MainMenuBuilder::Objects mainMenu;
+        NewDayScreenBuilder::Objects newDay;
+        CustomerScreenBuilder::Objects customer;
+        PreparationScreenBuilder::Objects preparation;
+        HudBuilder::Objects hud;
+        PauseMenuBuilder::Objects pauseMenu;
+        LanguageWindowBuilder::Objects languageWindow;
+        std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
+    };
+
+    // Builds the whole scene into the current world's active scene. The sounds are built on the current
+    // audio engine's mixer; without one the scene is silent (a warning says so).
+    static Objects Build(SceneBuilder& builder, const Catalogue& catalogue);
+
+    // Registers "MainGame" with the scene manager, building with a fresh builder each time it loads.
+    static void Register(const Catalogue& catalogue);
+};
+
+}  // namespace game

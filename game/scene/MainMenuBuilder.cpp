@@ -1,0 +1,67 @@
+#include "game/scene/MainMenuBuilder.h"
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/screens/AnimatedPanel.h"
+
+namespace game {
+
+MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::Object& parent,
+                                                Actions actions) {
+    Objects out;
+    out.panel = builder.Screen("MainMenu", &parent, ScreenID::MainMenu);
+    engine::Object* root = &out.panel->gameObject();
+
+    // The tap area comes first, so every button drawn over it takes its own taps.
+    out.tapArea =
+        builder.Button("TapArea", root, Place::Fill(), "ui/white_square", std::move(actions.tapToStart));
+    out.tapArea->targetGraphic()->SetColor({1, 1, 1, 0});
+
+    builder.Tint("Veil", root, Place::Fill(), {0.23f, 0.12f, 0.05f, 0.28f});
+    builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.85f});
+    // A warm dusk rising under the words, so they read over any city: thin bands stacked into a soft
+    // gradient.
+    for (int band = 0; band < 10; ++band) {
+        const float top = 0.5f - 0.045f * static_cast<float>(band);
+        builder.Tint("Shade", root, Place::Between({0, 0}, {1, top}, -300, 0, -300, 0),
+                     {0.2f, 0.1f, 0.04f, 0.055f});
+    }
+    builder.Picture("Logo", root, Place::At({0.5f, 0.65f}, {0, 0}, {660, 330}), "ui/logo");
+
+    TextStyle title;
+    title.size = 120;
+    title.bold = true;
+    title.shadow = true;
+    title.color = SceneBuilder::kCream;
+    builder.Label("Title", root, Place::At({0.5f, 0.34f}, {0, 0}, {1400, 160}), "Zimbrel Vrel", title);
+
+    TextStyle tap;
+    tap.size = 56;
+    tap.bold = true;
+    tap.shadow = true;
+    tap.color = SceneBuilder::kCream;
+    out.tapText = builder.Term("TapToStart", root, Place::At({0.5f, 0.14f}, {0, 0}, {1200, 90}),
+                               "MainMenu/TapToStart", tap);
+    // A slow breath of the invitation; it belongs to the text, so it dies with it.
+    engine::Text* pulse = out.tapText;
+    engine::Tween::To([pulse] { return pulse->color().a; },
+                      [pulse](float a) {
+                          engine::Color c = pulse->color();
+                          c.a = a;
+                          pulse->SetColor(c);
+                      },
+                      0.35f, 1.1f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(pulse);
+
+    out.settingsButton = builder.Button("SettingsButton", root, Place::At({1, 1}, {-40, -40}, {120, 120}),
+                                        "ui/button_settings", std::move(actions.openSettings));
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/scene/PreparationScreenBuilder.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/screens/AnimatedPanel.h"
+
+namespace game {
+
+PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& builder,
+                                                                  engine::Object& parent,
+                                                                  std::function<void()> close) {
+    Objects out;
+    out.panel = builder.Screen("Preparation", &parent, ScreenID::Preparation);
+    engine::Object* root = &out.panel->gameObject();
+    const float bleed = 300;  // reaches the sides of a 21:9 screen
+    // The tiles keep their shape: the wall hangs from the top and the table hides its lower edge.
+    Place wall = Place::Between({0, 1}, {1, 1}, -bleed, 0, -bleed, 0);
+    wall.pivot = {0.5f, 1};
+    wall.position = {0, 0};
+    wall.size.y = (1920 + 2 * bleed) * 700.0f / 1920.0f;
+    builder.Picture("Wall", root, wall, "scene/wall_tiles");
+    builder.Tint("WallShade", root, wall, {0.18f, 0.1f, 0.05f, 0.18f});
+
+    out.shelf =
+        &builder.Picture("Shelf", root, Place::At({0.5f, 0.7f}, {0, 0}, {1200, 200}), "scene/storage_shelf")
+             ->gameObject();
+    Place table = Place::Between({0, 0}, {1, 0}, -bleed, 0, -bleed, 0);
+    table.pivot = {0.5f, 0};
+    table.position = {0, 0};
+    table.size.y = 470;
+    builder.Picture("Table", root, table, "scene/prep_table");
+
+    // The jar labels hang under the shelf; their row is shown or hidden with the setting.
+    TextStyle labels;
+    labels.size = 30;
+    labels.color = SceneBuilder::kCream;
+    labels.shadow = true;
+    out.containerLabelsText =
+        builder.Label("ContainerLabels", out.shelf, Place::At({0.5f, 0}, {0, -30}, {1100, 44}), "", labels);
+
+    builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.4f});
+    out.closeButton =
+        builder.Button("CloseButton", root, Place::At({0, 0.5f}, {0, 0.5f}, {36, 120}, {120, 120}),
+                       "ui/button_back", std::move(close));
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,201 @@
+#include "game/scene/SceneBuilder.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/scene/SceneSprites.h"
+#include "game/screens/AnimatedPanel.h"
+
+namespace game {
+
+using engine::Vector2;
+
+Place Place::At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return At(anchor, anchor, position, size);
+}
+
+Place Place::At(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    Place p;
+    p.anchorMin = p.anchorMax = anchor;
+    p.pivot = pivot;
+    p.position = position;
+    p.size = size;
+    return p;
+}
+
+Place Place::Fill(float left, float bottom, float right, float top) {
+    return Between({0, 0}, {1, 1}, left, bottom, right, top);
+}
+
+Place Place::Between(Vector2 anchorMin, Vector2 anchorMax, float left, float bottom, float right, float top) {
+    // With the pivot in the middle, the margins become a size change and a shift of half the difference.
+    Place p;
+    p.anchorMin = anchorMin;
+    p.anchorMax = anchorMax;
+    p.pivot = {0.5f, 0.5f};
+    p.size = {-(left + right), -(bottom + top)};
+    p.position = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    return p;
+}
+
+SceneBuilder::SceneBuilder(SceneSprites* sprites) : sprites_(sprites ? sprites : &SceneSprites::Instance()) {
+    std::string error;
+    bold_ = engine::Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans-Bold.ttf", &error);
+}
+
+SceneBuilder::~SceneBuilder() = default;
+
+engine::Object* SceneBuilder::Node(std::string_view name, engine::Object* parent, const Place& place) {
+    engine::Object* object = engine::Object::Create(name, parent);
+    engine::RectTransform& rect = object->transform();
+    rect.SetAnchorMin(place.anchorMin);
+    rect.SetAnchorMax(place.anchorMax);
+    rect.SetPivot(place.pivot);
+    rect.SetSizeDelta(place.size);
+    rect.SetAnchoredPosition(place.position);
+    return object;
+}
+
+engine::Image* SceneBuilder::AddImage(engine::Object& object, std::string_view spriteId,
+                                      engine::Color color) {
+    spriteIds_.emplace_back(spriteId);
+    auto* image = object.AddComponent<engine::Image>();
+    const engine::Sprite* sprite = sprites_->Get(spriteId);
+    image->SetSprite(sprite);
+    if (sprite->border.any()) image->SetType(engine::ImageType::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+engine::Image* SceneBuilder::Picture(std::string_view name, engine::Object* parent, const Place& place,
+                                     std::string_view spriteId, engine::Color color) {
+    engine::Image* image = AddImage(*Node(name, parent, place), spriteId, color);
+    image->SetRaycastTarget(false);  // pictures never swallow taps meant for what lies under them
+    return image;
+}
+
+engine::Image* SceneBuilder::Tint(std::string_view name, engine::Object* parent, const Place& place,
+                                  engine::Color color) {
+    return Picture(name, parent, place, "ui/white_square", color);
+}
+
+void SceneBuilder::StyleText(engine::Text& text, const TextStyle& style) {
+    text.SetFontSize(style.size);
+    text.SetColor(style.color);
+    text.SetAlignment(style.horizontal, style.vertical);
+    text.SetRaycastTarget(false);
+    if (style.bold && bold_) text.SetFont(bold_);
+    if (style.fitOneLine) {
+        // Translations run longer than English; a caption shrinks rather than spill out of its button.
+        text.SetEnableWordWrapping(false);
+        text.SetAutoSizeRange(style.size * 0.5f, style.size);
+        text.SetEnableAutoSizing(true);
+    }
+    if (style.shadow) {
+        auto* shadow = text.gameObject().AddComponent<engine::Shadow>();
+        shadow->SetEffectColor({0.16f, 0.09f, 0.05f, 0.6f});
+        shadow->SetEffectDistance({2, -3});
+    }
+}
+
+engine::Text* SceneBuilder::Label(std::string_view name, engine::Object* parent, const Place& place,
+                                  std::string_view text, const TextStyle& style) {
+    auto* label = Node(name, parent, place)->AddComponent<engine::Text>();
+    StyleText(*label, style);
+    label->SetText(text);
+    return label;
+}
+
+engine::Text* SceneBuilder::Term(std::string_view name, engine::Object* parent, const Place& place,
+                                 std::string_view term, const TextStyle& style) {
+    engine::Text* label = Label(name, parent, place, "", style);
+    terms_.emplace_back(term);
+    auto* localiser = label->gameObject().AddComponent<engine::LocalizedText>();
+    localiser->SetAlignment(style.horizontal, style.vertical);
+    localiser->SetTerm(term);
+    return label;
+}
+
+engine::LocalizedText* SceneBuilder::LocaliserOf(engine::Text& text) {
+    return text.gameObject().GetComponent<engine::LocalizedText>();
+}
+
+engine::Button* SceneBuilder::Button(std::string_view name, engine::Object* parent, const Place& place,
+                                     std::string_view spriteId, std::function<void()> onClick,
+                                     std::string_view captionTerm, const TextStyle& captionStyle) {
+    engine::Object* object = Node(name, parent, place);
+    engine::Image* image = AddImage(*object, spriteId);
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    if (onClick) button->onClick().AddListener(std::move(onClick));
+    if (!captionTerm.empty()) {
+        // The caption sits a little above the middle: the sprites carry their shadow at the bottom.
+        TextStyle fitted = captionStyle;
+        fitted.fitOneLine = true;
+        Term("Caption", object, Place::Fill(24, 8, 24, 0), captionTerm, fitted);
+    }
+    return button;
+}
+
+engine::Toggle* SceneBuilder::Switch(std::string_view name, engine::Object* parent, const Place& place,
+                                     std::string_view offSprite, std::string_view onSprite) {
+    engine::Object* object = Node(name, parent, place);
+    engine::Image* background = AddImage(*object, offSprite);
+    engine::Image* mark = Picture("On", object, Place::Fill(), onSprite);
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(background);
+    toggle->SetGraphic(mark);
+    return toggle;
+}
+
+engine::Slider* SceneBuilder::Slider(std::string_view name, engine::Object* parent, const Place& place,
+                                     std::string_view trackSprite, std::string_view fillSprite,
+                                     std::string_view handleSprite) {
+    engine::Object* object = Node(name, parent, place);
+    engine::Image* track = AddImage(*object, trackSprite);
+    // The fill and the handle move inside the track inset by half a handle, so the handle never leaves
+    // the track at either end; the handle is twice the track's height, easy to grab.
+    const float handleSize = place.size.y * 2;
+    const Place inset = Place::Fill(handleSize * 0.5f, 0, handleSize * 0.5f, 0);
+    engine::Object* fillArea = Node("Fill Area", object, inset);
+    engine::Image* fill =
+        Picture("Fill", fillArea, Place::Between({0, 0}, {0, 1}, -handleSize * 0.5f), fillSprite);
+    engine::Object* handleArea = Node("Handle Slide Area", object, inset);
+    engine::Image* handle =
+        Picture("Handle", handleArea, Place::At({0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {handleSize, handleSize}),
+                handleSprite);
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->SetTargetGraphic(track);
+    slider->SetFillRect(&fill->transform());
+    slider->SetHandleRect(&handle->transform());
+    slider->SetRange(0, 1);
+    return slider;
+}
+
+AnimatedPanel* SceneBuilder::Screen(std::string_view name, engine::Object* parent, ScreenID id) {
+    engine::Object* object = Node(name, parent, Place::Fill());
+    Group(*object, 1, true);
+    auto* panel = object->AddComponent<AnimatedPanel>();
+    panel->screenId = id;
+    panel->Reset();
+    return panel;
+}
+
+engine::CanvasGroup* SceneBuilder::Group(engine::Object& object, float alpha, bool blocksInput) {
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    if (!group) group = object.AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(alpha);
+    group->SetInteractable(blocksInput);
+    group->SetBlocksRaycasts(blocksInput);
+    return group;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The sprites that the authored scene shows, by id ("ui/panel", "scene/counter"). Each sprite is made on
+// first use with the size read from its SVG's root tag, so layout and aspect work headless as well as on
+// screen; the renderer draws it by id. The chrome that stretches (panels, buttons, pills) gets a
+// nine-slice border here. Sprites live for the whole run, so images may hold plain pointers to them.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+class SceneSprites {
+public:
+    // The process-wide set, reading from assets/sprites.
+    static SceneSprites& Instance();
+
+    explicit SceneSprites(std::filesystem::path folder);
+
+    // The sprite of id; a missing or unreadable file gives a 100 x 100 sprite (the renderer shows its
+    // placeholder) and one warning naming the id.
+    const engine::Sprite* Get(std::string_view id);
+
+    // True when assets/sprites/<id>.svg or .png exists.
+    bool Exists(std::string_view id) const;
+
+    // Width and height from an SVG root tag (width/height, else the viewBox); false when neither is there.
+    static bool ReadSvgSize(std::string_view svg, float& width, float& height);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<engine::Sprite>, std::less<>> sprites_;
+};
+
+}  // namespace game

@@ -1,0 +1,267 @@
+// The main scene as built: it names only sprites and terms that exist, keeps its pieces on screen from
+// 4:3 to 21:9, changes between its screens without a warning, and its pause menu reaches the settings.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/day/GameManager.h"
+#include "game/day/LocationManager.h"
+#include "game/scene/GameApp.h"
+#include "game/scene/MainGameScene.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/scene/SceneSprites.h"
+#include "game/screens/AnimatedPanel.h"
+#include "game/screens/UIElement.h"
+#include "game/screens/UIManager.h"
+#include "support/HeadlessWorld.h"
+
+namespace game {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+std::set<std::string> JsonList(const std::string& file) {
+    std::set<std::string> out;
+    const auto text = engine::Files::ReadText(std::string(ZV_ASSET_DIR) + "/" + file);
+    if (!text) return out;
+    const nlohmann::ordered_json list = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!list.is_array()) return out;
+    for (const auto& id : list) {
+        if (id.is_string()) out.insert(id.get<std::string>());
+    }
+    return out;
+}
+
+std::set<std::string> EnglishTerms() {
+    std::set<std::string> out;
+    const auto text = engine::Files::ReadText(std::string(ZV_ASSET_DIR) + "/localization/en.json");
+    if (!text) return out;
+    const nlohmann::ordered_json table = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!table.is_object() || !table.contains("terms")) return out;
+    for (const auto& [term, value] : table["terms"].items()) out.insert(term);
+    return out;
+}
+
+Vector2 Center(const engine::RectTransform& rect) {
+    const Rect r = engine::RectTransformUtility::ScreenRect(rect);
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        app_ = new GameApp(GameApp::Options{ZV_ASSET_DIR, false});
+        std::string error;
+        loaded_ = app_->Load(&error);
+        loadError_ = error;
+    }
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(loaded_) << loadError_;
+        engine::Preferences::UseMemory();
+        headless = std::make_unique<engine::HeadlessWorld>();
+        headless->BuildScene(
+            [this](engine::Scene&) { scene = MainGameScene::Build(builder, app_->catalogue()); });
+        headless->Step();
+    }
+
+    void Click(const engine::RectTransform& rect) {
+        const Vector2 at = Center(rect);
+        input.PressMouse(at);
+        headless->Step();
+        input.ReleaseMouse(at);
+        headless->Step();
+    }
+
+    static GameApp* app_;
+    static bool loaded_;
+    static std::string loadError_;
+
+    engine::InputInjector input;  // before the world: it resets the input and sets a 1920 x 1080 screen
+    std::unique_ptr<engine::HeadlessWorld> headless;
+    SceneBuilder builder;
+    MainGameScene::Objects scene;
+};
+
+GameApp* MainSceneTest::app_ = nullptr;
+bool MainSceneTest::loaded_ = false;
+std::string MainSceneTest::loadError_;
+
+TEST_F(MainSceneTest, NamesOnlySpritesOfTheSetAndTermsOfTheTables) {
+    std::set<std::string> sprites = JsonList("sprites/scene_sprites.json");
+    const std::set<std::string> manifest = JsonList("catalogue/sprite_manifest.json");
+    sprites.insert(manifest.begin(), manifest.end());
+    ASSERT_FALSE(sprites.empty());
+    const std::set<std::string> terms = EnglishTerms();
+    ASSERT_FALSE(terms.empty());
+
+    ASSERT_FALSE(builder.spriteIds().empty());
+    for (const std::string& id : builder.spriteIds()) {
+        EXPECT_TRUE(sprites.count(id)) << "sprite " << id << " is in neither sprite list";
+        EXPECT_TRUE(SceneSprites::Instance().Exists(id)) << "sprite " << id << " has no file";
+    }
+    ASSERT_FALSE(builder.terms().empty());
+    for (const std::string& term : builder.terms()) EXPECT_TRUE(terms.count(term)) << "term " << term;
+    EXPECT_FALSE(headless->log().ContainsPart(engine::LogLevel::Warning, "not in the sprite set"));
+}
+
+TEST(SceneSpritesTest, ReadsTheSizeOfAnSvgRoot) {
+    struct Case {
+        const char* svg;
+        bool ok;
+        float width, height;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="96" viewBox="0 0 256 96">)", true,
+         256, 96},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 1920 1080" xmlns="x">)", true, 1920, 1080},
+        {R"(<svg width="40px" height="20px">)", true, 40, 20},
+        {R"(<svg stroke-width="3" viewBox="0,0,128,72">)", true, 128, 72},  // "stroke-width" is not "width"
+        {R"(<svg xmlns="x">)", false, 0, 0},
+        {R"(<rect width="5" height="5"/>)", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        float w = 0, h = 0;
+        EXPECT_EQ(SceneSprites::ReadSvgSize(c.svg, w, h), c.ok) << c.svg;
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(w, c.width) << c.svg;
+            EXPECT_FLOAT_EQ(h, c.height) << c.svg;
+        }
+    }
+}
+
+TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1080}, {3440, 1440}};
+    scene.pauseMenu.menu->SetActive(true);
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen::Set(size.width, size.height);
+        engine::Canvas::ForceUpdateCanvases();
+        const Rect screen{0, 0, float(size.width), float(size.height)};
+        auto inside = [&](const engine::RectTransform& rect, const char* what) {
+            const Rect r = engine::RectTransformUtility::ScreenRect(rect);
+            EXPECT_TRUE(r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= screen.width + 0.5f &&
+                        r.yMax() <= screen.height + 0.5f)
+                << what << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        };
+
+        for (const LocationSceneBinding& city : LocationManager::Instance()->_sceneBindings) {
+            const Rect r =
+                engine::RectTransformUtility::ScreenRect(city.nightBackgroundCanvasGroup->transform());
+            EXPECT_TRUE(r.xMin() <= 0.5f && r.yMin() <= 0.5f && r.xMax() >= screen.width - 0.5f &&
+                        r.yMax() >= screen.height - 0.5f)
+                << "the backdrop leaves an edge of the screen bare";
+        }
+        for (UIElement* element : scene.uiManager->uIElements) {
+            element->rectTransform->SetAnchoredPosition(element->visibleAnchorPosition);
+            inside(*element->rectTransform, element->gameObject().name().c_str());
+            element->rectTransform->SetAnchoredPosition(element->HiddenAnchorPosition());
+            EXPECT_GE(engine::RectTransformUtility::ScreenRect(*element->rectTransform).yMin(), screen.height)
+                << element->gameObject().name() << " still shows when hidden";
+        }
+        inside(scene.mainMenu.tapText->transform(), "tap to start");
+        inside(scene.mainMenu.settingsButton->transform(), "settings button");
+        inside(*scene.newDay.newDayButton->transform().parent(), "new-day card");
+        inside(*scene.pauseMenu.versionText->transform().parent(), "pause menu");
+        inside(scene.preparation.closeButton->transform(), "back to the counter");
+    }
+}
+
+TEST_F(MainSceneTest, ChangesBetweenItsScreensWithoutAWarning) {
+    const ScreenID road[] = {ScreenID::NewDay,   ScreenID::Customer, ScreenID::Preparation,
+                             ScreenID::Customer, ScreenID::NewDay,   ScreenID::MainMenu};
+    UIManager& ui = *scene.uiManager;
+    headless->log().Clear();
+    for (ScreenID id : road) {
+        SCOPED_TRACE(EnumMemberName(id));
+        ASSERT_TRUE(ui.OpenScreen(id, false).IsActive());
+        headless->Step(90);  // 1.5 s: every slide and fade has ended
+        ASSERT_NE(ui.previousScreen, nullptr);
+        EXPECT_EQ(ui.previousScreen->screenId, id);
+        EXPECT_FLOAT_EQ(ui.previousScreen->canvasGroup->alpha(), 1.0f);
+        EXPECT_EQ(ui.previousScreen->rectTransform->anchoredPosition(), Vector2(0, 0));
+        for (UIElement* element : ui.uIElements) {
+            const bool shown = element->IsVisibleIn(id);
+            EXPECT_EQ(element->state, shown ? UIElementState::Visible : UIElementState::Hidden)
+                << element->gameObject().name();
+        }
+    }
+    EXPECT_TRUE(headless->log().Texts(engine::LogLevel::Warning).empty())
+        << headless->log().Texts(engine::LogLevel::Warning).front();
+}
+
+TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
+    GameManager& game = *scene.gameManager;
+    input.SetDevices(true, true, false, false);
+    input.KeyDown(engine::Key::Escape);
+    headless->Step();
+    input.KeyUp(engine::Key::Escape);
+    headless->Step();
+    ASSERT_TRUE(scene.pauseMenu.menu->activeSelf());
+    EXPECT_FALSE(game.isPlaying);
+
+    // The labels start shown (the default); a click turns them off and stores it.
+    ASSERT_TRUE(scene.pauseMenu.containerLabelsToggle->isOn());
+    Click(scene.pauseMenu.containerLabelsToggle->transform());
+    EXPECT_FALSE(scene.pauseMenu.containerLabelsToggle->isOn());
+    EXPECT_EQ(engine::Preferences::GetInt(GameManager::ContainerLabelKey(), -1), 0);
+    EXPECT_FALSE(scene.preparation.containerLabelsText->gameObject().activeSelf());
+
+    // A click a quarter along the track sets about a quarter of the volume.
+    engine::Slider& slider = *scene.pauseMenu.masterVolumeSlider;
+    const Rect track = engine::RectTransformUtility::ScreenRect(*slider.handleRect()->parent());
+    const Vector2 at{track.x + track.width * 0.25f, track.y + track.height * 0.5f};
+    input.PressMouse(at);
+    headless->Step();
+    input.ReleaseMouse(at);
+    headless->Step();
+    EXPECT_NEAR(slider.value(), 0.25f, 0.02f);
+    EXPECT_NEAR(engine::Preferences::GetFloat(GameManager::MasterVolumeKey(), -1), slider.value(), 1e-6f);
+
+    Click(scene.pauseMenu.closeButton->transform());
+    EXPECT_FALSE(scene.pauseMenu.menu->activeSelf());
+    EXPECT_TRUE(game.isPlaying);
+}
+
+TEST_F(MainSceneTest, ShowsAFloatingAmountWhereCashIsEarned) {
+    GameManager& game = *scene.gameManager;
+    headless->log().Clear();
+    game.AddCashAmount(50, {400, 300}, nullptr);
+    headless->Step(60);
+    EXPECT_EQ(scene.hud.cashText->text(), "550");
+    int floating = 0;
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>(true)) {
+        if (text != scene.hud.cashText && text->text().find("50") != std::string::npos) ++floating;
+    }
+    EXPECT_EQ(floating, 1);
+    EXPECT_TRUE(headless->log().Texts(engine::LogLevel::Warning).empty())
+        << headless->log().Texts(engine::LogLevel::Warning).front();
+}
+
+}  // namespace
+}  // namespace game

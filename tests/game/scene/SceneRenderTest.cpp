@@ -1,0 +1,88 @@
+// Draws the main scene on the pure-software renderer, one picture per screen, into the test data folder
+// (scene-*.png, for a person to look at), and fails when a frame cannot be drawn or anything warns.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/sdl/SdlBackend.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameApp.h"
+#include "game/screens/UIManager.h"
+
+namespace game {
+namespace {
+
+struct Shot {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.name;
+}
+
+class SceneRenderTest : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
+    const Shot shot = GetParam();
+    engine::Preferences::UseMemory();
+    engine::LogCapture log;
+    GameApp app(GameApp::Options{ZV_ASSET_DIR, false});
+    std::string error;
+    ASSERT_TRUE(app.Load(&error)) << error;
+    engine::SdlWindow::UsePureSoftware();
+    engine::BackendOptions options;
+    options.window.width = shot.width;
+    options.window.height = shot.height;
+    options.window.vsync = false;
+    auto backend = engine::SdlBackend::Create(options, &error);
+    if (!backend) GTEST_SKIP() << "SDL cannot make an offscreen software renderer: " << error;
+
+    engine::World world;
+    app.Start(world);
+    const std::string prefix =
+        (engine::DataFolder::Path() / ("scene-" + std::string(shot.name) + "-")).string();
+    // Frames run undrawn up to the last one, which is drawn and saved.
+    auto take = [&](const char* screen, int frames) {
+        backend->Detach();
+        for (int i = 1; i < frames; ++i) world.Step(1.0f / 60.0f);
+        EXPECT_TRUE(backend->RenderFrames(world, 1, prefix + screen + ".png")) << screen;
+    };
+    take("main-menu", 30);
+    GameManager& game = *GameManager::Instance();
+    game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
+    take("language", 40);
+    game.ShowLocaliztionPanle(false);
+    take("customer", 60);
+    game.SetDayGameTime(1, 16, 30);
+    take("dusk", 75);
+    game.SetDayGameTime(1, 19, 0);
+    take("night", 75);
+    game.OpenPreparationPanel();
+    take("preparation", 45);
+    game.OpenMenu();
+    take("pause", 5);
+    game.CloseMenu();
+    UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
+    take("new-day", 45);
+
+    // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
+    for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, SceneRenderTest,
+                         ::testing::Values(Shot{"16x9", 1920, 1080}, Shot{"4x3", 1024, 768},
+                                           Shot{"21x9", 2560, 1080}),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                             std::string name = info.param.name;
+                             return "Aspect" + name;
+                         });
+
+}  // namespace
+}  // namespace game
