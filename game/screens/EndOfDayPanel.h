@@ -5,11 +5,13 @@
 namespace game {
 
 // The results of a closed day.
-// Still missing: the panel, its totals and stars, the refill and its button; this stand-in counts opens.
+// Still missing: the panel itself, its totals and stars, the refill and its button. Until they exist the
+// stand-in does what the button would end with, so the road keeps running: it moves on to the new-day
+// screen, and tells the time-of-day colouring that the day ended unless the day failed.
 class EndOfDayPanel : public Singleton<EndOfDayPanel> {
 public:
-    // Shows the day's results.
-    void Open() { ++opens; }
+    // Closes the day on screen and leads to the next one.
+    void Open();
 
     int opens = 0;
 };

@@ -82,6 +82,7 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
 
     headless.Step(3 * 60);  // nothing asks for a second close
     EXPECT_EQ(EndOfDayPanel::Instance()->opens, 1);
+    EXPECT_EQ(ui.currentScreenId, ScreenID::NewDay);  // the road goes on to the next day
     int closes = 0;
     for (const std::string& line : headless.log().Texts(engine::LogLevel::Info)) {
         if (line.rfind("Open EndOfDay, Star Count: ", 0) == 0) ++closes;
