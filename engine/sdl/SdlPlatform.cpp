@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include <SDL2/SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -27,9 +31,27 @@ bool InterfaceUp() {
 }  // namespace
 
 bool SdlPlatform::OpenUrl(const std::string& url) {
+    // Only web pages: the system's opener would also run "file:" paths and other schemes' handlers.
+    if (!IsWebAddress(url)) {
+        Log::Warning("Not opening \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open the web address " + url + ": " + SDL_GetError());
     return false;
+}
+
+bool SdlPlatform::IsWebAddress(const std::string& url) {
+    const auto startsWith = [&](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    // No spaces or control characters: the address goes to another program as one argument.
+    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 void SdlPlatform::Quit() {

@@ -2,8 +2,6 @@
 // Escape and the settings.
 #include "game/day/GameManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Handle.h"
@@ -13,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Preferences.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
@@ -317,9 +316,7 @@ void GameManager::StartTapSFX() {
 
 void GameManager::OpenPrivacyPolicyURL() {
     if (privacyPolicyURL.empty()) return;
-    if (SDL_OpenURL(privacyPolicyURL.c_str()) != 0) {
-        engine::Log::Warning("Cannot open the privacy policy page: " + std::string(SDL_GetError()));
-    }
+    engine::SdlPlatform::OpenUrl(privacyPolicyURL);
 }
 
 void GameManager::ExitGame() {
