@@ -319,6 +319,10 @@ void GameManager::OpenPrivacyPolicyURL() {
     engine::SdlPlatform::OpenUrl(privacyPolicyURL);
 }
 
+void GameManager::SetLanguageAsDefault() {
+    LanguageController::ApplyStartupLanguage();
+}
+
 void GameManager::ExitGame() {
     if (engine::World* world = engine::World::CurrentOrNull()) world->Quit();
 }

@@ -232,6 +232,8 @@ public:
     void ResetGameProgressAndQuit();
     // Fades the first-launch language window in (then it takes input) or out (then it is switched off).
     void ShowLocaliztionPanle(bool show);
+    // Button handler: goes back to the start-up language (the stored choice, else the device's).
+    void SetLanguageAsDefault();
 
     // The stored preference keys of the settings.
     static std::string ContainerLabelKey();
