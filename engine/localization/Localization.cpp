@@ -183,6 +183,14 @@ std::string Localization::FixForDisplay(std::string_view line, int maxLength) co
     return lineFixer_.Fix(line, maxLength, CurrentLanguageCode());
 }
 
+void Localization::FixForDisplay(const std::u32string& line, TransformedLine& out) const {
+    if (IsRightToLeft()) return lineFixer_.Fix(line, 0, CurrentLanguageCode(), out);
+    out.text = line;
+    out.sources.resize(line.size());
+    for (size_t i = 0; i < line.size(); ++i)
+        out.sources[i] = {static_cast<int32_t>(i), static_cast<int32_t>(i)};
+}
+
 int Localization::AddLanguageChangedListener(Listener listener) {
     const int id = nextListenerId_++;
     listeners_.emplace_back(id, std::move(listener));

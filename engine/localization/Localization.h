@@ -61,6 +61,8 @@ public:
     // One logical line made ready for drawing in the current language: unchanged in left-to-right
     // languages, visual and shaped in right-to-left ones.
     std::string FixForDisplay(std::string_view line, int maxLength = 0) const;
+    // The same on code points, with where each drawn character came from (see RtlLineFixer).
+    void FixForDisplay(const std::u32string& line, TransformedLine& out) const;
     RtlLineFixer& lineFixer() { return lineFixer_; }
 
     // Called after every language change; returns an id for RemoveListener. Safe to remove from inside.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -61,8 +60,8 @@ void LocalizedText::OnLocalize() {
     text->SetAlignment(rightToLeft ? Mirror(horizontal) : horizontal, vertical);
 }
 
-std::u32string LocalizedText::FixLine(const std::u32string& logicalLine) {
-    return Utf8::Decode(Localization::Instance().FixForDisplay(Utf8::Encode(logicalLine)));
+void LocalizedText::FixLine(const std::u32string& logicalLine, TransformedLine& out) {
+    Localization::Instance().FixForDisplay(logicalLine, out);
 }
 
 HorizontalAlignment LocalizedText::Mirror(HorizontalAlignment horizontal) {

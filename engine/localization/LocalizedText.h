@@ -35,7 +35,7 @@ public:
     void OnDestroy() override;
 
     // The display fix of one logical line in the current language (the line transform of the widget).
-    static std::u32string FixLine(const std::u32string& logicalLine);
+    static void FixLine(const std::u32string& logicalLine, TransformedLine& out);
     // Mirrors an alignment for right-to-left display.
     static HorizontalAlignment Mirror(HorizontalAlignment horizontal);
 

@@ -3,7 +3,7 @@
 #include <fribidi/fribidi.h>
 
 #include <algorithm>
-#include <vector>
+#include <numeric>
 
 #include "engine/localization/Unicode.h"
 
@@ -18,10 +18,22 @@ bool IsPlaceholder(char32_t c) {
     return c <= kFirstPlaceholder && c >= kLastPlaceholder;
 }
 
-// Cuts every "<...>" tag out of the line, leaving one placeholder each (U+FFFB, U+FFFA, ...).
-std::u32string CutTags(const std::u32string& line, std::vector<std::u32string>& tags) {
+bool IsLamAlefLigature(char32_t c) {
+    return c >= 0xFEF5 && c <= 0xFEFC;
+}
+
+SourceSpan Merge(SourceSpan a, SourceSpan b) {
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+// Cuts every "<...>" tag out of the line, leaving one placeholder each (U+FFFB, U+FFFA, ...) that stands
+// for the tag's first character; `tagSpans` keeps where each character of each tag came from.
+void CutTags(std::u32string& line, std::vector<SourceSpan>& spans, std::vector<std::u32string>& tags,
+             std::vector<std::vector<SourceSpan>>& tagSpans) {
     std::u32string out;
+    std::vector<SourceSpan> outSpans;
     out.reserve(line.size());
+    outSpans.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == U'<') {
             const size_t close = line.find(U'>', i + 1);
@@ -30,32 +42,55 @@ std::u32string CutTags(const std::u32string& line, std::vector<std::u32string>& 
                                (reopen == std::u32string::npos || reopen > close);
             if (isTag && kFirstPlaceholder - tags.size() > kLastPlaceholder) {
                 tags.push_back(line.substr(i, close - i + 1));
+                tagSpans.emplace_back(spans.begin() + static_cast<std::ptrdiff_t>(i),
+                                      spans.begin() + static_cast<std::ptrdiff_t>(close + 1));
                 out.push_back(static_cast<char32_t>(kFirstPlaceholder - (tags.size() - 1)));
+                outSpans.push_back(spans[i]);
                 i = close;
                 continue;
             }
         }
         out.push_back(line[i]);
+        outSpans.push_back(spans[i]);
     }
-    return out;
+    line = std::move(out);
+    spans = std::move(outSpans);
 }
 
 // In visual order the tags of a right-to-left run appear mirrored, so the placeholder of the first tag
 // takes the last tag, and so on: an opening tag stays in front of the text it opens.
-std::u32string PutTagsBack(const std::u32string& visual, const std::vector<std::u32string>& tags) {
-    std::u32string out;
-    out.reserve(visual.size() + tags.size() * 8);
-    for (char32_t c : visual) {
+void PutTagsBack(const std::u32string& visual, const std::vector<SourceSpan>& spans,
+                 const std::vector<std::u32string>& tags,
+                 const std::vector<std::vector<SourceSpan>>& tagSpans, TransformedLine& out) {
+    out.text.reserve(visual.size() + tags.size() * 8);
+    out.sources.reserve(visual.size() + tags.size() * 8);
+    for (size_t k = 0; k < visual.size(); ++k) {
+        const char32_t c = visual[k];
         if (IsPlaceholder(c)) {
             const size_t index = kFirstPlaceholder - c;
             if (index < tags.size()) {
-                out += tags[tags.size() - 1 - index];
+                const size_t tag = tags.size() - 1 - index;
+                out.text += tags[tag];
+                out.sources.insert(out.sources.end(), tagSpans[tag].begin(), tagSpans[tag].end());
                 continue;
             }
         }
-        out.push_back(c);
+        out.text.push_back(c);
+        out.sources.push_back(spans[k]);
     }
-    return out;
+}
+
+// Drops every U+FEFF with its span (the ligature filler already lent its span to the ligature).
+void EraseFillers(std::u32string& text, std::vector<SourceSpan>& spans) {
+    size_t kept = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == kZeroWidthNoBreakSpace) continue;
+        text[kept] = text[k];
+        spans[kept] = spans[k];
+        ++kept;
+    }
+    text.resize(kept);
+    spans.resize(kept);
 }
 
 }  // namespace
@@ -63,66 +98,179 @@ std::u32string PutTagsBack(const std::u32string& visual, const std::vector<std::
 void RtlLineFixer::SetLanguageHook(std::string code, LanguageHook hook) {
     hookCode_ = hook ? std::move(code) : std::string();
     hook_ = std::move(hook);
+    mappedHook_ = nullptr;
+}
+
+void RtlLineFixer::SetMappedLanguageHook(std::string code, MappedLanguageHook hook) {
+    hookCode_ = hook ? std::move(code) : std::string();
+    mappedHook_ = std::move(hook);
+    hook_ = nullptr;
 }
 
 std::string RtlLineFixer::Fix(std::string_view line, int maxLength, std::string_view languageCode) const {
     if (line.empty()) return std::string(line);
-    std::u32string text = unicode::Utf8To32(line);
+    TransformedLine fixed;
+    Fix(unicode::Utf8To32(line), maxLength, languageCode, fixed);
+    return unicode::Utf32To8(fixed.text);
+}
+
+void RtlLineFixer::Fix(const std::u32string& line, int maxLength, std::string_view languageCode,
+                       TransformedLine& out) const {
+    out.text.clear();
+    out.sources.clear();
+    if (line.empty()) return;
+    std::u32string text = line;
+    Spans spans(line.size());
+    for (size_t i = 0; i < spans.size(); ++i) spans[i] = {static_cast<int32_t>(i), static_cast<int32_t>(i)};
     if (text.front() == U'!' || text.front() == U'.' || text.front() == U'?') {
         std::rotate(text.begin(), text.begin() + 1, text.end());
+        std::rotate(spans.begin(), spans.begin() + 1, spans.end());
     }
     std::vector<std::u32string> tags;
-    text = CutTags(text, tags);
-    std::u32string unixLines;
-    unixLines.reserve(text.size());
+    std::vector<Spans> tagSpans;
+    CutTags(text, spans, tags, tagSpans);
+    size_t kept = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
-        unixLines.push_back(text[i]);
+        text[kept] = text[i];
+        spans[kept] = spans[i];
+        ++kept;
     }
-    text = SplitToLength(unixLines, maxLength);
+    text.resize(kept);
+    spans.resize(kept);
+    std::u32string split;
+    Spans splitSpans;
+    Split(text, spans, maxLength, split, splitSpans);
 
     std::u32string visual;
-    visual.reserve(text.size());
+    Spans visualSpans;
+    visual.reserve(split.size());
+    visualSpans.reserve(split.size());
     size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(U'\n', start);
-        if (end == std::u32string::npos) end = text.size();
-        visual += ToVisual(text.substr(start, end - start));
-        if (end == text.size()) break;
+    while (start <= split.size()) {
+        size_t end = split.find(U'\n', start);
+        if (end == std::u32string::npos) end = split.size();
+        ToVisual(split.substr(start, end - start),
+                 Spans(splitSpans.begin() + static_cast<std::ptrdiff_t>(start),
+                       splitSpans.begin() + static_cast<std::ptrdiff_t>(end)),
+                 visual, visualSpans);
+        if (end == split.size()) break;
         visual.push_back(U'\n');
+        visualSpans.push_back(splitSpans[end]);
         start = end + 1;
     }
 
-    if (hook_ && languageCode == hookCode_) {
-        std::u32string prepared;
-        prepared.reserve(visual.size());
-        for (char32_t c : visual) {
-            if (c == kZeroWidthNoBreakSpace) continue;  // the ligature filler would break the joins
-            prepared.push_back(c == 0xFBD9 || c == 0xFBDA ? U'\u06C6' : c);
-        }
-        visual = unicode::Utf16To32(hook_(unicode::Utf32To16(prepared)));
+    if ((hook_ || mappedHook_) && languageCode == hookCode_) {
+        RunHook(visual, visualSpans);
     } else {
-        std::erase(visual, kZeroWidthNoBreakSpace);
+        EraseFillers(visual, visualSpans);
     }
-    return unicode::Utf32To8(PutTagsBack(visual, tags));
+    PutTagsBack(visual, visualSpans, tags, tagSpans, out);
+}
+
+void RtlLineFixer::RunHook(std::u32string& visual, Spans& spans) const {
+    // The ligature filler would break the joins, and the hook knows oe only as its base letter.
+    EraseFillers(visual, spans);
+    for (char32_t& c : visual) {
+        if (c == 0xFBD9 || c == 0xFBDA) c = U'\u06C6';
+    }
+    const std::u16string input = unicode::Utf32To16(visual);
+    std::vector<int32_t> unitToChar;  // input unit -> index in `visual`
+    unitToChar.reserve(input.size());
+    for (size_t k = 0; k < visual.size(); ++k) {
+        unitToChar.push_back(static_cast<int32_t>(k));
+        if (visual[k] >= 0x10000 && visual[k] <= 0x10FFFF) unitToChar.push_back(static_cast<int32_t>(k));
+    }
+    std::vector<int32_t> unitSource;
+    const std::u16string output = mappedHook_ ? mappedHook_(input, unitSource) : hook_(input);
+    const bool mapped = mappedHook_ && unitSource.size() == output.size();
+
+    std::u32string result;
+    Spans resultSpans;
+    result.reserve(output.size());
+    resultSpans.reserve(output.size());
+    std::vector<int32_t> owner(visual.size(), -1);  // input character -> the first output naming it
+    const auto lastInput = static_cast<int32_t>(visual.size()) - 1;
+    for (size_t u = 0; u < output.size(); ++u) {
+        const char16_t unit = output[u];
+        const size_t first = u;
+        char32_t c = unit;
+        if (unit >= 0xD800 && unit <= 0xDBFF && u + 1 < output.size() && output[u + 1] >= 0xDC00 &&
+            output[u + 1] <= 0xDFFF) {
+            c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (output[u + 1] - 0xDC00);
+            ++u;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        int32_t from = std::min(static_cast<int32_t>(result.size()), lastInput);
+        if (mapped && unitSource[first] >= 0 && static_cast<size_t>(unitSource[first]) < unitToChar.size())
+            from = unitToChar[static_cast<size_t>(unitSource[first])];
+        result.push_back(c);
+        if (from < 0) {
+            resultSpans.push_back({});
+            continue;
+        }
+        resultSpans.push_back(spans[static_cast<size_t>(from)]);
+        if (owner[static_cast<size_t>(from)] < 0)
+            owner[static_cast<size_t>(from)] = static_cast<int32_t>(result.size()) - 1;
+    }
+    if (mapped && !result.empty()) {
+        // Characters the hook merged away belong to the output before them (after them at the start).
+        int32_t current = -1;
+        for (int32_t o : owner) {
+            if (o >= 0) {
+                current = o;
+                break;
+            }
+        }
+        for (size_t k = 0; k < owner.size() && current >= 0; ++k) {
+            if (owner[k] >= 0) {
+                current = owner[k];
+                continue;
+            }
+            resultSpans[static_cast<size_t>(current)] =
+                Merge(resultSpans[static_cast<size_t>(current)], spans[k]);
+        }
+    }
+    visual = std::move(result);
+    spans = std::move(resultSpans);
 }
 
 std::u32string RtlLineFixer::SplitToLength(const std::u32string& text, int maxLength) {
-    if (maxLength <= 0) return text;
     std::u32string out;
+    Spans outSpans;
+    Split(text, Spans(text.size()), maxLength, out, outSpans);
+    return out;
+}
+
+void RtlLineFixer::Split(const std::u32string& text, const Spans& spans, int maxLength, std::u32string& out,
+                         Spans& outSpans) {
+    out.clear();
+    outSpans.clear();
+    if (maxLength <= 0) {
+        out = text;
+        outSpans = spans;
+        return;
+    }
     out.reserve(text.size() + text.size() / static_cast<size_t>(maxLength) + 1);
+    outSpans.reserve(out.capacity());
+    auto push = [&](char32_t c, SourceSpan span) {
+        out.push_back(c);
+        outSpans.push_back(span);
+    };
     size_t lineStart = 0;  // index in out
     size_t lastSpace = std::u32string::npos;
-    for (char32_t c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
         if (c == U'\n') {
-            out.push_back(c);
+            push(c, spans[i]);
             lineStart = out.size();
             lastSpace = std::u32string::npos;
             continue;
         }
         const bool full = out.size() - lineStart >= static_cast<size_t>(maxLength);
         if (full && c == U' ') {  // the space itself becomes the break
-            out.push_back(U'\n');
+            push(U'\n', spans[i]);
             lineStart = out.size();
             lastSpace = std::u32string::npos;
             continue;
@@ -132,20 +280,24 @@ std::u32string RtlLineFixer::SplitToLength(const std::u32string& text, int maxLe
                 out[lastSpace] = U'\n';
                 lineStart = lastSpace + 1;
             } else {
-                out.push_back(U'\n');
+                push(U'\n', outSpans.back());  // full, so the line holds a character
                 lineStart = out.size();
             }
             lastSpace = std::u32string::npos;
         }
         if (c == U' ') lastSpace = out.size();
-        out.push_back(c);
+        push(c, spans[i]);
     }
-    return out;
 }
 
-std::u32string RtlLineFixer::ToVisual(const std::u32string& line) {
+void RtlLineFixer::ToVisual(const std::u32string& line, const Spans& spans, std::u32string& out,
+                            Spans& outSpans) {
     const auto length = static_cast<FriBidiStrIndex>(line.size());
-    if (length == 0) return line;
+    if (length == 0) return;
+    auto unchanged = [&] {
+        out += line;
+        outSpans.insert(outSpans.end(), spans.begin(), spans.end());
+    };
     std::vector<FriBidiChar> chars(line.begin(), line.end());
     std::vector<FriBidiCharType> types(line.size());
     std::vector<FriBidiBracketType> brackets(line.size());
@@ -164,17 +316,33 @@ std::u32string RtlLineFixer::ToVisual(const std::u32string& line) {
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
                                             levels.data()) == 0) {
-        return line;
+        return unchanged();
     }
     std::vector<FriBidiArabicProp> arabic(joining.begin(), joining.end());
     fribidi_join_arabic(types.data(), length, levels.data(), arabic.data());
     fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), length, arabic.data(),
                   chars.data());
-    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, types.data(), length, 0, direction,
-                             levels.data(), chars.data(), nullptr) == 0) {
-        return line;
+    // A lam-alef ligature leaves a filler where one of its letters was; the ligature shows both.
+    Spans shaped = spans;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (chars[i] != kZeroWidthNoBreakSpace || line[i] == kZeroWidthNoBreakSpace) continue;
+        if (i > 0 && IsLamAlefLigature(chars[i - 1])) {
+            shaped[i - 1] = Merge(shaped[i - 1], shaped[i]);
+        } else if (i + 1 < line.size() && IsLamAlefLigature(chars[i + 1])) {
+            shaped[i + 1] = Merge(shaped[i + 1], shaped[i]);
+        }
     }
-    return std::u32string(chars.begin(), chars.end());
+    std::vector<FriBidiStrIndex> map(line.size());
+    std::iota(map.begin(), map.end(), 0);
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, types.data(), length, 0, direction,
+                             levels.data(), chars.data(), map.data()) == 0) {
+        return unchanged();
+    }
+    for (size_t k = 0; k < line.size(); ++k) {
+        out.push_back(chars[k]);
+        const FriBidiStrIndex from = map[k];
+        outSpans.push_back(from >= 0 && from < length ? shaped[static_cast<size_t>(from)] : shaped[k]);
+    }
 }
 
 }  // namespace engine

@@ -124,7 +124,7 @@ void PlaceLines(const ParsedText& text, Font& font, const TextLayoutSettings& s,
     float top = 0;
     float blockHeight = 0;
     std::u32string logical;
-    std::vector<int32_t> lineSprites;
+    TransformedLine visual;
     for (size_t r = 0; r < ranges.size(); ++r) {
         const Range range = ranges[r];
         LaidLine line;
@@ -134,7 +134,8 @@ void PlaceLines(const ParsedText& text, Font& font, const TextLayoutSettings& s,
             maxSize = std::max(maxSize, m.Size(el[static_cast<size_t>(i)]));
         if (range.begin == range.end || maxSize <= 0) maxSize = std::max(maxSize, baseSize);
 
-        auto emit = [&](const TextElement& source, char32_t codePoint, int32_t spriteIndex, int32_t index) {
+        auto emit = [&](const TextElement& source, char32_t codePoint, int32_t spriteIndex, int32_t index,
+                        int32_t lastIndex) {
             LaidGlyph g;
             g.codePoint = codePoint;
             g.spriteIndex = spriteIndex;
@@ -143,36 +144,42 @@ void PlaceLines(const ParsedText& text, Font& font, const TextLayoutSettings& s,
             g.hasColor = source.hasColor;
             g.style = source.style;
             g.characterIndex = index;
+            g.lastCharacterIndex = lastIndex;
             out.glyphs.push_back(g);
         };
 
         if (s.lineTransform) {
             logical.clear();
-            lineSprites.clear();
             int32_t last = range.end;
             if (last > range.begin && el[static_cast<size_t>(last - 1)].codePoint == U'\n') --last;
             for (int32_t i = range.begin; i < last; ++i) {
                 const TextElement& e = el[static_cast<size_t>(i)];
                 logical.push_back(e.spriteIndex >= 0 ? kSpritePlaceholder : e.codePoint);
-                if (e.spriteIndex >= 0) lineSprites.push_back(e.spriteIndex);
             }
-            const std::u32string visual = s.lineTransform(logical);
-            size_t nextSprite = 0;
+            visual.text.clear();
+            visual.sources.clear();
+            s.lineTransform(logical, visual);
             const int32_t n = last - range.begin;
-            for (size_t k = 0; k < visual.size() && n > 0; ++k) {
-                const int32_t index = range.begin + std::min(static_cast<int32_t>(k), n - 1);
+            const bool mapped = visual.sources.size() == visual.text.size();
+            for (size_t k = 0; k < visual.text.size() && n > 0; ++k) {
+                SourceSpan span{static_cast<int32_t>(k), static_cast<int32_t>(k)};
+                if (mapped) span = visual.sources[k];
+                const int32_t first = std::clamp(span.first, 0, n - 1);
+                const int32_t index = range.begin + first;
+                const int32_t lastIndex = range.begin + std::clamp(span.last, first, n - 1);
                 const TextElement& source = el[static_cast<size_t>(index)];
-                if (visual[k] == kSpritePlaceholder) {
-                    if (nextSprite >= lineSprites.size()) continue;
-                    emit(source, kSpritePlaceholder, lineSprites[nextSprite++], index);
+                if (visual.text[k] == kSpritePlaceholder) {
+                    // A sprite is drawn only where its own placeholder lands.
+                    if (source.spriteIndex < 0) continue;
+                    emit(source, kSpritePlaceholder, source.spriteIndex, index, lastIndex);
                 } else {
-                    emit(source, visual[k], -1, index);
+                    emit(source, visual.text[k], -1, index, lastIndex);
                 }
             }
         } else {
             for (int32_t i = range.begin; i < range.end; ++i) {
                 const TextElement& e = el[static_cast<size_t>(i)];
-                emit(e, e.codePoint, e.spriteIndex, i);
+                emit(e, e.codePoint, e.spriteIndex, i, i);
             }
         }
 
@@ -276,11 +283,15 @@ void TextLayout::Layout(const ParsedText& text, Font& font, const TextLayoutSett
         LayoutAt(text, font, s, s.fontSize, ranges, out);
     }
     out.characterCount = static_cast<int32_t>(text.elements.size());
-    const int32_t limit = s.maxVisibleCharacters < 0 ? out.characterCount
-                                                     : std::min(out.characterCount, s.maxVisibleCharacters);
-    out.visibleCharacterCount = limit;
-    for (LaidGlyph& g : out.glyphs)
-        g.visible = g.characterIndex < limit && !IsSpace(g.codePoint) && g.codePoint != U'\n';
+    ApplyVisibleLimit(out, s.maxVisibleCharacters);
+}
+
+void TextLayout::ApplyVisibleLimit(TextLayoutResult& result, int maxVisibleCharacters) {
+    const int32_t limit = maxVisibleCharacters < 0 ? result.characterCount
+                                                   : std::min(result.characterCount, maxVisibleCharacters);
+    result.visibleCharacterCount = limit;
+    for (LaidGlyph& g : result.glyphs)
+        g.visible = g.lastCharacterIndex < limit && !IsSpace(g.codePoint) && g.codePoint != U'\n';
 }
 
 std::vector<std::u32string> TextLayout::BreakLines(const ParsedText& text, Font& font,

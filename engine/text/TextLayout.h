@@ -14,9 +14,25 @@ namespace engine {
 enum class HorizontalAlignment : int32_t { Left = 0, Center = 1, Right = 2 };
 enum class VerticalAlignment : int32_t { Top = 0, Middle = 1, Bottom = 2 };
 
-// Rewrites one broken line (logical order, sprites as U+FFFC) into the order it is drawn in. Right-to-left
-// languages plug their visual-order fix in here, so lines are broken before they are reordered.
-using LineTransform = std::function<std::u32string(const std::u32string& logicalLine)>;
+// The logical characters one drawn character stands for, as indices into the logical line: one for a plain
+// letter, several for a ligature (first <= last).
+struct SourceSpan {
+    int32_t first = 0;
+    int32_t last = 0;
+};
+
+// A line as it is drawn, with where each drawn character came from (`sources` runs parallel to `text`).
+struct TransformedLine {
+    std::u32string text;
+    std::vector<SourceSpan> sources;
+};
+
+// Rewrites one broken line (logical order, sprites as U+FFFC) into the order it is drawn in, and tells for
+// each drawn character which logical characters it shows, so colour, style, size and the visible-character
+// limit follow the logical text. Right-to-left languages plug their visual-order fix in here, so lines are
+// broken before they are reordered. Sources that do not run parallel to the text are ignored (drawn
+// characters then take their style by position); indices out of the line are clamped into it.
+using LineTransform = std::function<void(const std::u32string& logicalLine, TransformedLine& out)>;
 // Width over height of a named inline sprite (1 when unknown).
 using SpriteAspect = std::function<float(const std::string& name)>;
 
@@ -47,8 +63,9 @@ struct LaidGlyph {
     uint32_t color = 0;
     bool hasColor = false;
     FontStyle style = FontStyle::Regular;
-    int32_t characterIndex = 0;  // index among the text's characters (tags excluded)
-    bool visible = true;         // false past the visible-character limit, and for spaces and line breaks
+    int32_t characterIndex = 0;      // index among the text's characters (tags excluded)
+    int32_t lastCharacterIndex = 0;  // the last character it shows (a ligature shows more than one)
+    bool visible = true;             // false past the visible-character limit, and for spaces and line breaks
 };
 
 struct LaidLine {
@@ -80,6 +97,9 @@ class TextLayout {
 public:
     static void Layout(const ParsedText& text, Font& font, const TextLayoutSettings& settings,
                        TextLayoutResult& out);
+    // Shows the glyphs whose characters all lie below `maxVisibleCharacters` (below 0: no limit), in
+    // logical order whatever the drawing order; spaces and line breaks never show.
+    static void ApplyVisibleLimit(TextLayoutResult& result, int maxVisibleCharacters);
     // Breaks the text into lines in logical order (no line transform), as text; for callers that reorder
     // whole lines themselves.
     static std::vector<std::u32string> BreakLines(const ParsedText& text, Font& font,

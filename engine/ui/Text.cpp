@@ -87,13 +87,7 @@ void Text::SetMaxVisibleCharacters(int count) {
     if (count == maxVisible_) return;
     maxVisible_ = count;
     // Only which glyphs show changes; the placement stays.
-    const int32_t limit = count < 0 ? layout_.characterCount : std::min(layout_.characterCount, count);
-    layout_.visibleCharacterCount = limit;
-    if (!layoutStale_) {
-        for (LaidGlyph& g : layout_.glyphs)
-            g.visible = g.characterIndex < limit && g.codePoint != U' ' && g.codePoint != U'\t' &&
-                        g.codePoint != U'\n' && g.codePoint != 0x3000;
-    }
+    TextLayout::ApplyVisibleLimit(layout_, count);
     MarkChanged();
 }
 

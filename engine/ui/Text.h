@@ -45,7 +45,9 @@ public:
     // Below 0: no limit.
     int maxVisibleCharacters() const { return maxVisible_; }
     void SetMaxVisibleCharacters(int count);
-    // The per-line hook of right-to-left languages (empty: lines are drawn in logical order).
+    // The per-line hook of right-to-left languages (empty: lines are drawn in logical order). It reports
+    // where each drawn character came from, so style spans and the visible-character limit follow the
+    // logical text: the limit reveals in reading order.
     void SetLineTransform(LineTransform transform);
 
     // Lays the text out now if anything changed since the last layout.

@@ -90,6 +90,13 @@ const Tables& GetTables() {
 }  // namespace
 
 std::u16string KurdishRTLFixer::Fix(const std::u16string& text) {
+    std::vector<int32_t> unused;
+    return FixWithSources(text, unused);
+}
+
+std::u16string KurdishRTLFixer::FixWithSources(const std::u16string& text,
+                                               std::vector<int32_t>& sourceIndex) {
+    sourceIndex.clear();
     if (text.empty()) return text;
     const Tables& tables = GetTables();
     std::u16string chars = text;
@@ -97,9 +104,11 @@ std::u16string KurdishRTLFixer::Fix(const std::u16string& text) {
 
     std::u16string result;
     result.reserve(chars.size() + 4);
+    sourceIndex.reserve(chars.size() + 4);
     const int length = static_cast<int>(chars.size());
     for (int i = 0; i < length;) {
         const char16_t c = chars[i];
+        sourceIndex.push_back(i);
         if (c == kAlef) {
             const int n = FindNeighbour(chars, i, +1);
             if (n >= 0 && chars[n] == kLamWithSmallV) {

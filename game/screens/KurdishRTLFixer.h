@@ -4,7 +4,9 @@
 // alphabet is mapped back to its base letter and given the form its neighbours call for; ten Kurdish glyphs
 // live at the private-use code points U+E000 to U+E009 of the game's fonts. Stateless; its tables are built
 // on first use and never change.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,6 +15,9 @@ public:
     // Re-shapes one visual-order text (it may hold line breaks, tag placeholders, digits, punctuation and
     // presentation forms of any Arabic letter). An empty text comes back unchanged.
     static std::u16string Fix(const std::u16string& text);
+    // Fix, also filling `sourceIndex` with the input index each output unit came from (a lam-with-small-v
+    // ligature names its alef; the letters it swallowed are named by no output).
+    static std::u16string FixWithSources(const std::u16string& text, std::vector<int32_t>& sourceIndex);
 
 private:
     static std::u16string& NormalisePresentationForms(std::u16string& chars);

@@ -10,7 +10,7 @@ std::string LocalizationSetup::DefaultFolder() {
 }
 
 void LocalizationSetup::InstallKurdishFix(engine::Localization& localization) {
-    localization.lineFixer().SetLanguageHook("ku", &KurdishRTLFixer::Fix);
+    localization.lineFixer().SetMappedLanguageHook("ku", &KurdishRTLFixer::FixWithSources);
 }
 
 bool LocalizationSetup::Load(engine::Localization& localization, const std::string& folder,

@@ -14,7 +14,8 @@ class LocalizationSetup {
 public:
     // The folder of the shipped tables.
     static std::string DefaultFolder();
-    // Installs KurdishRTLFixer::Fix as the "ku" hook of the service's line fixer.
+    // Installs the Kurdish re-shaping (with where each glyph came from) as the "ku" hook of the service's
+    // line fixer.
     static void InstallKurdishFix(engine::Localization& localization);
     // Loads the tables of `folder` into the service and installs the Kurdish fix; false with `error`
     // naming the broken table.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "engine/localization/RtlLineFixer.h"
 #include "engine/localization/Unicode.h"
@@ -82,6 +84,70 @@ TEST(RtlLineFixer, HookSeesPlaceholdersAndTagsComeBack) {
         return line;
     });
     EXPECT_EQ(Visual(fixer, U"<b>\u0628</b>", 0, "ku"), U"<b>\uFE8F</b>");
+}
+
+// Spans as text ("3 1-2 0": the first drawn character shows logical character 3, the second 1 and 2, ...).
+std::string Sources(const TransformedLine& line) {
+    std::string out;
+    for (const SourceSpan& s : line.sources) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(s.first);
+        if (s.last != s.first) out += '-' + std::to_string(s.last);
+    }
+    return out;
+}
+
+struct SourceCase {
+    const char* name;
+    std::u32string logical;
+    std::string sources;
+};
+
+TEST(RtlLineFixer, ReportsTheLogicalCharactersOfEveryDrawnOne) {
+    const SourceCase cases[] = {
+        {"lam-alef ligature shows both letters", U"\u0633\u0644\u0627\u0645", "3 1-2 0"},
+        {"moved leading mark keeps its index", U"!\u0633\u0644\u0627\u0645", "0 4 2-3 1"},
+        {"digits stay left to right", U"\u0633\u0644\u0627\u0645 12", "5 6 4 3 1-2 0"},
+        {"tags come back with their own indices", U"<b>\u0628</b>", "0 1 2 3 4 5 6 7"},
+        {"the CR of CRLF is drawn nowhere", U"\u0628\r\n\u0646", "0 2 3"},
+        {"latin", U"ab", "0 1"},
+    };
+    RtlLineFixer fixer;
+    for (const SourceCase& c : cases) {
+        TransformedLine line;
+        fixer.Fix(c.logical, 0, "ar", line);
+        EXPECT_EQ(Sources(line), c.sources) << c.name;
+        EXPECT_EQ(unicode::Utf32To8(line.text), fixer.Fix(unicode::Utf32To8(c.logical), 0, "ar")) << c.name;
+    }
+}
+
+TEST(RtlLineFixer, MappedHookMergesAndKeepsSurrogatePairsWhole) {
+    struct HookCase {
+        const char* name;
+        std::u32string logical;
+        std::u16string output;
+        std::vector<int32_t> index;
+        std::string sources;
+    };
+    const HookCase cases[] = {
+        // beh and noon drawn as one glyph naming the first: it shows both letters.
+        {"merge", U"\u0628\u0646", u"X", {0}, "0-1"},
+        // the tea emoji is two units in, one character out.
+        {"astral", U"\U0001F375\u0628", u"\uFE8F\U0001F375", {0, 1, 2}, "1 0"},
+        {"index out of range falls back to position", U"\u0628\u0646", u"XY", {7, -3}, "1 0"},
+        {"map of the wrong length falls back to position", U"\u0628\u0646", u"XY", {0}, "1 0"},
+    };
+    for (const HookCase& c : cases) {
+        RtlLineFixer fixer;
+        fixer.SetMappedLanguageHook("ku", [&](const std::u16string&, std::vector<int32_t>& index) {
+            index = c.index;
+            return c.output;
+        });
+        TransformedLine line;
+        fixer.Fix(c.logical, 0, "ku", line);
+        EXPECT_EQ(line.text, unicode::Utf16To32(c.output)) << c.name;
+        EXPECT_EQ(Sources(line), c.sources) << c.name;
+    }
 }
 
 TEST(Unicode, MalformedUtf8BecomesReplacementPerBadByte) {

@@ -180,7 +180,9 @@ TEST_F(TextLayoutTest, LineTransformRunsPerLineAfterLogicalBreaking) {
     s.fontSize = 20;
     s.width = Width("abc def", 20) + 1;
     s.height = 1000;
-    s.lineTransform = [](const std::u32string& line) { return std::u32string(line.rbegin(), line.rend()); };
+    s.lineTransform = [](const std::u32string& line, TransformedLine& out) {
+        out.text.assign(line.rbegin(), line.rend());
+    };
     const auto r = Lay("abc def ghi", s);
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_EQ(LineText(r, 0), U" fed cba");
@@ -193,6 +195,81 @@ TEST_F(TextLayoutTest, LineTransformRunsPerLineAfterLogicalBreaking) {
                   }(),
                   *font, s),
               (std::vector<std::u32string>{U"abc def ", U"ghi"}));
+}
+
+// Draws the line reversed and joins a logical "fi" into one glyph U+FB01, reporting where every drawn
+// character came from, as a right-to-left fix does.
+void ReverseWithLigature(const std::u32string& line, TransformedLine& out) {
+    for (int32_t i = static_cast<int32_t>(line.size()) - 1; i >= 0; --i) {
+        if (i > 0 && line[static_cast<size_t>(i - 1)] == U'f' && line[static_cast<size_t>(i)] == U'i') {
+            out.text.push_back(0xFB01);
+            out.sources.push_back({i - 1, i});
+            --i;
+            continue;
+        }
+        out.text.push_back(line[static_cast<size_t>(i)]);
+        out.sources.push_back({i, i});
+    }
+}
+
+TEST_F(TextLayoutTest, TransformedLineTakesStyleAndVisibilityFromLogicalCharacters) {
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.width = 1000;
+    s.height = 100;
+    s.lineTransform = &ReverseWithLigature;
+    const std::string text = "ab <color=red><size=30>fix</size></color> <sprite name=A>c<sprite name=B>";
+    const auto r = Lay(text, s);
+    ASSERT_EQ(r.characterCount, 10);
+    EXPECT_EQ(LineText(r, 0), U"\uFFFCc\uFFFC x\uFB01 ba");
+    // Only the glyphs of "fix" are red and large, wherever they are drawn.
+    std::u32string styled;
+    for (const LaidGlyph& g : r.glyphs) {
+        EXPECT_EQ(g.hasColor, g.size == 30) << static_cast<uint32_t>(g.codePoint);
+        if (g.hasColor) styled.push_back(g.codePoint);
+    }
+    EXPECT_EQ(styled, U"x\uFB01");
+    // Each sprite is drawn where its own placeholder lands.
+    EXPECT_EQ(r.glyphs[0].spriteIndex, 1);
+    EXPECT_EQ(r.glyphs[2].spriteIndex, 0);
+
+    // The limit reveals the first logical characters, drawn on the right; the ligature shows once both its
+    // letters are due.
+    struct LimitCase {
+        int limit;
+        std::u32string shown;  // drawn order, hidden glyphs and spaces left out
+    };
+    const LimitCase cases[] = {{2, U"ba"},
+                               {4, U"ba"},
+                               {5, U"\uFB01ba"},
+                               {6, U"x\uFB01ba"},
+                               {9, U"c\uFFFCx\uFB01ba"},
+                               {-1, U"\uFFFCc\uFFFCx\uFB01ba"}};
+    for (const LimitCase& c : cases) {
+        s.maxVisibleCharacters = c.limit;
+        const auto limited = Lay(text, s);
+        std::u32string shown;
+        for (const LaidGlyph& g : limited.glyphs)
+            if (g.visible) shown.push_back(g.codePoint);
+        EXPECT_EQ(shown, c.shown) << "limit " << c.limit;
+    }
+}
+
+TEST_F(TextLayoutTest, TransformSourcesOutOfTheLineAreClamped) {
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.wrap = false;
+    s.lineTransform = [](const std::u32string& line, TransformedLine& out) {
+        out.text = line;
+        out.sources.assign(line.size(), SourceSpan{-5, 99});
+    };
+    const auto r = Lay("a<color=red>b</color>", s);
+    ASSERT_EQ(r.glyphs.size(), 2u);
+    for (const LaidGlyph& g : r.glyphs) {
+        EXPECT_EQ(g.characterIndex, 0);
+        EXPECT_EQ(g.lastCharacterIndex, 1);
+        EXPECT_FALSE(g.hasColor);
+    }
 }
 
 }  // namespace

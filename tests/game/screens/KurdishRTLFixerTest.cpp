@@ -20,6 +20,16 @@ class KurdishRTLFixerCases : public ::testing::TestWithParam<FixCase> {};
 TEST_P(KurdishRTLFixerCases, ReshapesVisualLine) {
     const FixCase& c = GetParam();
     EXPECT_EQ(KurdishRTLFixer::Fix(c.in), c.out) << c.name;
+    // Every drawn unit names the input unit it came from, in order; the ligature names its alef.
+    std::vector<int32_t> sources;
+    EXPECT_EQ(KurdishRTLFixer::FixWithSources(c.in, sources), c.out) << c.name;
+    ASSERT_EQ(sources.size(), c.out.size()) << c.name;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_TRUE(sources[i] >= 0 && static_cast<size_t>(sources[i]) < c.in.size()) << c.name;
+        if (i > 0) {
+            EXPECT_GT(sources[i], sources[i - 1]) << c.name;
+        }
+    }
 }
 
 const std::vector<FixCase> kCases = {
