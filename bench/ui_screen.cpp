@@ -1,5 +1,6 @@
 // A screen of 500 widgets (images and texts in rows of layout groups): the cost of the per-frame layout
-// pass when nothing changed, of one raycast, and of a whole frame with the event system running.
+// pass when nothing changed and when one row changed, of one raycast, and of a whole frame with the event
+// system running.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,6 +69,18 @@ void BM_LayoutOfAnUnchangedScreen(benchmark::State& state) {
     for (auto _ : state) Canvas::UpdateCanvases();
 }
 BENCHMARK(BM_LayoutOfAnUnchangedScreen);
+
+void BM_LayoutAfterOneIconToggled(benchmark::State& state) {
+    Screen500 screen;
+    // The groups reach up to the page, so one icon switched on or off lays out the whole page again.
+    Object* page = screen.world.world().activeScene().rootObjects()[0]->GetChild(0);
+    Object* icon = page->GetChild(0)->GetChild(0)->GetChild(0);  // panel 0, row 0, its icon
+    for (auto _ : state) {
+        icon->SetActive(!icon->activeSelf());
+        Canvas::UpdateCanvases();
+    }
+}
+BENCHMARK(BM_LayoutAfterOneIconToggled);
 
 void BM_RaycastMiss(benchmark::State& state) {
     Screen500 screen;

@@ -30,6 +30,7 @@ void Object::Destroy(Component* component) {
 void Object::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    world_->HierarchyChanged();
     RefreshActivation();
 }
 
@@ -113,6 +114,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     } else {
         scene_->roots_.push_back(this);
     }
+    world_->HierarchyChanged();
 
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3::one();
@@ -143,6 +145,7 @@ void Object::SetSiblingIndex(int i) {
     if (target == current) return;
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, this);
+    world_->HierarchyChanged();
 }
 
 }  // namespace engine

@@ -231,6 +231,7 @@ Object* World::CreateObject(Scene& scene, std::string_view name, Object* parent)
         home.roots_.push_back(o);
     }
     o->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    HierarchyChanged();
     return o;
 }
 
@@ -288,6 +289,7 @@ void World::DestroyObjectNow(Object& o) {
     for (Object* child : std::vector<Object*>(o.children_)) DestroyObjectNow(*child);
     auto& list = o.siblings();
     list.erase(std::find(list.begin(), list.end(), &o));
+    HierarchyChanged();
     delete &o;
 }
 
@@ -323,6 +325,7 @@ void World::DontDestroyOnLoad(Object* object) {
     roots.erase(std::find(roots.begin(), roots.end(), root));
     keptScene_.roots_.push_back(root);
     root->SetSceneRecursive(&keptScene_);
+    HierarchyChanged();
 }
 
 // ---------------------------------------------------------------- scenes and quit

@@ -64,6 +64,10 @@ public:
     // The scene that holds the objects kept across loads.
     Scene& keptScene() { return keptScene_; }
     Object* CreateObject(Scene& scene, std::string_view name, Object* parent);
+    // Goes up whenever an object is created, re-parented, reordered among its siblings, switched on or
+    // off (its own flag), kept across loads or really destroyed; calls that change nothing leave it. Caches
+    // of the tree's shape compare it to tell they are still fresh.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -144,6 +148,7 @@ private:
     void DestroyObjectNow(Object& o);
     void DestroyComponentNow(Component& c);
     void ForgetComponent(Component& c);
+    void HierarchyChanged() { ++hierarchyVersion_; }
     void ResumeRoutine(size_t index);
     void EndRoutine(RoutineRecord& r);
 
@@ -157,6 +162,7 @@ private:
     std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
     std::optional<std::string> pendingScene_;
     uint64_t nextObjectId_ = 1;
+    uint64_t hierarchyVersion_ = 0;
 
     int64_t frameCount_ = 0;
     float deltaTime_ = 0.0f, unscaledDeltaTime_ = 0.0f, timeScale_ = 1.0f;

@@ -7,12 +7,17 @@
 namespace engine {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
-    fit_[0] = m;
-    LayoutRebuilder::MarkLayoutForRebuild(transform());
+    SetFit(0, m);
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode m) {
-    fit_[1] = m;
+    SetFit(1, m);
+}
+
+void ContentSizeFitter::SetFit(int axis, FitMode m) {
+    // The mode it already has needs no rebuild.
+    if (fit_[axis] == m) return;
+    fit_[axis] = m;
     LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 

@@ -22,6 +22,7 @@ public:
     void OnEnable() override;
 
 private:
+    void SetFit(int axis, FitMode m);
     void Fit(int axis);
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };

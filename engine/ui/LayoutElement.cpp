@@ -6,6 +6,7 @@
 namespace engine {
 
 void LayoutElement::SetIgnoreLayout(bool value) {
+    if (ignoreLayout_ == value) return;
     ignoreLayout_ = value;
     LayoutRebuilder::MarkLayoutForRebuild(transform());
 }

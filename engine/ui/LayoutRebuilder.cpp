@@ -1,9 +1,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -15,6 +17,11 @@ struct State {
     std::vector<Handle<Object>> pending;
     std::vector<Handle<Object>> running;
     std::vector<LayoutGroup*> groups;
+    // The tree as the groups last looked at it; a group joining or leaving forces a fresh look, which
+    // also covers a new world whose counter happens to match.
+    const World* seenWorld = nullptr;
+    uint64_t seenVersion = 0;
+    bool groupsChanged = true;
     bool rebuilding = false;
 };
 
@@ -68,6 +75,20 @@ void Control(Object& o, int axis) {
         for (int i = 0; i < o.childCount(); ++i) Control(*o.GetChild(i), axis);
 }
 
+// Lets every group look for children added, removed, reordered or (de)activated, but only when the tree
+// changed since the last look: an unchanged screen costs one comparison.
+void CheckGroups(State& s) {
+    const World* world = World::CurrentOrNull();
+    if (!world) return;
+    const uint64_t version = world->hierarchyVersion();
+    if (!s.groupsChanged && world == s.seenWorld && version == s.seenVersion) return;
+    s.seenWorld = world;
+    s.seenVersion = version;
+    s.groupsChanged = false;
+    // A group marking itself changes nothing in the tree, so the version read above stays right.
+    for (LayoutGroup* g : s.groups) g->CheckStructure();
+}
+
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
@@ -96,7 +117,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 
 void LayoutRebuilder::RebuildPending() {
     State& s = S();
-    for (LayoutGroup* g : s.groups) g->CheckStructure();
+    CheckGroups(s);
     // A rebuild can resize rects whose own layouts hang below plain objects (a card placed by a grid with a
     // row inside it): those come back marked and get their turn in the next pass. A layout that settles
     // marks nothing more, so this ends; the cap only guards against layouts that never settle.
@@ -117,9 +138,11 @@ bool LayoutRebuilder::isRebuilding() {
 
 void LayoutRebuilder::RegisterGroup(LayoutGroup* group) {
     S().groups.push_back(group);
+    S().groupsChanged = true;
 }
 void LayoutRebuilder::UnregisterGroup(LayoutGroup* group) {
     std::erase(S().groups, group);
+    S().groupsChanged = true;
 }
 
 }  // namespace engine

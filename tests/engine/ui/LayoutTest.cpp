@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -176,6 +180,104 @@ TEST_F(LayoutTest, AnUnchangedLayoutIsNotRebuilt) {
     row->transform().SetSizeDelta({500, 100});  // a size change marks the group
     Canvas::UpdateCanvases();
     EXPECT_NE(a->transform().anchoredPosition(), Vector2(-999, -999));
+}
+
+// Each change touches only the tree, so nothing but the group's own look at its children can notice it.
+TEST_F(LayoutTest, TreeChangesUnderAGroupAreLaidOutAtTheNextUpdate) {
+    struct Scenario {
+        std::map<std::string, Object*> named;
+        Object* row = nullptr;
+        Object* Get(const std::string& n) { return named.at(n); }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scenario&)> before;  // ahead of the first update
+        std::function<void(Scenario&)> change;
+        std::vector<std::string> order;  // the children placed, left to right, 100 wide each
+    };
+    const auto none = [](Scenario&) {};
+    const Case cases[] = {
+        {"child activated",
+         [](Scenario& s) { s.Get("B")->SetActive(false); },
+         [](Scenario& s) { s.Get("B")->SetActive(true); },
+         {"A", "B", "C"}},
+        {"child deactivated", none, [](Scenario& s) { s.Get("B")->SetActive(false); }, {"A", "C"}},
+        {"first sibling", none, [](Scenario& s) { s.Get("C")->SetAsFirstSibling(); }, {"C", "A", "B"}},
+        {"sibling index", none, [](Scenario& s) { s.Get("A")->SetSiblingIndex(2); }, {"B", "C", "A"}},
+        {"moved in",
+         none,
+         [](Scenario& s) { s.Get("Spare")->SetParent(s.row, false); },
+         {"A", "B", "C", "Spare"}},
+        {"moved out", none, [](Scenario& s) { s.Get("B")->SetParent(s.Get("Spare"), false); }, {"A", "C"}},
+        {"destroyed",
+         none,
+         [](Scenario& s) {
+             Object::Destroy(s.Get("B"));
+             World::Current().Step(HeadlessWorld::kFrame);
+         },
+         {"A", "C"}},
+        {"created",
+         none,
+         [](Scenario& s) {
+             Object* d = Object::Create("D", s.row);
+             d->transform().SetSizeDelta({100, 10});
+             s.named["D"] = d;
+         },
+         {"A", "B", "C", "D"}},
+    };
+    for (bool nested : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string label = std::string(c.what) + (nested ? " (nested)" : "");
+            Scenario s;
+            Object* top = Box("Top", nullptr, {0, 0, 600, 100}, false);
+            s.row = top;
+            if (nested) {
+                // The row hangs below a plain object that an outer group places.
+                top->AddComponent<VerticalLayoutGroup>();
+                Object* cell = Box("Cell", top, {0, 0, 10, 10}, false);
+                s.row = Object::Create("Row", cell);
+                s.row->transform().SetAnchorMin({0, 0});
+                s.row->transform().SetAnchorMax({1, 1});
+                s.row->transform().SetSizeDelta({0, 0});
+            }
+            auto* layout = s.row->AddComponent<HorizontalLayoutGroup>();
+            // Bare children the group only places: no component of theirs reacts to the change.
+            layout->SetChildControlWidth(false);
+            layout->SetChildForceExpandWidth(false);
+            for (const char* name : {"A", "B", "C"}) s.named[name] = Box(name, s.row, {0, 0, 100, 10}, false);
+            s.named["Spare"] = Box("Spare", nullptr, {0, 500, 100, 10}, false);
+            c.before(s);
+            Canvas::UpdateCanvases();
+            Canvas::UpdateCanvases();  // settled: the next update has nothing to do
+            c.change(s);
+            Canvas::UpdateCanvases();
+            for (size_t i = 0; i < c.order.size(); ++i)
+                EXPECT_NEAR(ScreenRectOf(s.Get(c.order[i])).x, 100.0f * static_cast<float>(i), 0.01f)
+                    << label << ": " << c.order[i];
+            Object::Destroy(top);
+            Object::Destroy(s.Get("Spare"));
+            Frame();
+        }
+    }
+}
+
+TEST_F(LayoutTest, ATextThatGrowsPushesItsNeighbour) {
+    std::string error;
+    Text::SetDefaultFont(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error));
+    ASSERT_TRUE(Text::defaultFont()) << error;
+    Object* row = Box("Row", nullptr, {0, 0, 1800, 100}, false);
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetChildForceExpandWidth(false);
+    auto* text = Object::Create("Label", row)->AddComponent<Text>();
+    text->SetText("Tea");
+    Object* after = Box("After", row, {0, 0, 10, 10}, false);
+    Canvas::UpdateCanvases();
+    const float first = ScreenRectOf(after).x;
+    text->SetText("Tea with honey and lemon");
+    Canvas::UpdateCanvases();
+    EXPECT_GT(ScreenRectOf(after).x, first);
+    EXPECT_NEAR(ScreenRectOf(after).x, text->preferredWidth(), 0.01f);
+    Text::SetDefaultFont(nullptr);
 }
 
 }  // namespace
