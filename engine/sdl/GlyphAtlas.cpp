@@ -15,19 +15,6 @@ constexpr int kPageSize = 512;
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr int kGap = 1;  // keeps linear filtering from bleeding a neighbour in
-
-int StyleFlags(FontStyle style) {
-    switch (style) {
-        case FontStyle::Bold:
-            return TTF_STYLE_BOLD;
-        case FontStyle::Italic:
-            return TTF_STYLE_ITALIC;
-        case FontStyle::BoldItalic:
-            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-        default:
-            return TTF_STYLE_NORMAL;
-    }
-}
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -64,7 +51,7 @@ GlyphAtlas::Face* GlyphAtlas::OpenFace(const std::string& path, FontStyle style,
         return nullptr;
     }
     TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
-    TTF_SetFontStyle(face.font, StyleFlags(style));
+    TTF_SetFontStyle(face.font, Font::TtfStyleFlags(style));
     // Lines are shaped and ordered before they get here; SDL_ttf must not reorder them again.
     TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(face.font, "Zyyy");

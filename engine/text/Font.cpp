@@ -12,7 +12,9 @@ bool EnsureTtf(std::string* error) {
     return false;
 }
 
-int StyleFlags(FontStyle style) {
+}  // namespace
+
+int Font::TtfStyleFlags(FontStyle style) {
     switch (style) {
         case FontStyle::Bold:
             return TTF_STYLE_BOLD;
@@ -24,7 +26,6 @@ int StyleFlags(FontStyle style) {
             return TTF_STYLE_NORMAL;
     }
 }
-}  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     if (!EnsureTtf(error)) return nullptr;
@@ -56,7 +57,7 @@ _TTF_Font* Font::Face(FontStyle style) {
         faces_[index] = TTF_OpenFont(path_.c_str(), kReferenceSize);
         if (!faces_[index]) return faces_[0];
         TTF_SetFontHinting(faces_[index], TTF_HINTING_NONE);
-        TTF_SetFontStyle(faces_[index], StyleFlags(style));
+        TTF_SetFontStyle(faces_[index], TtfStyleFlags(style));
     }
     return faces_[index];
 }

@@ -46,6 +46,8 @@ public:
 
     // The reference size the measures were taken at; renderers open their own sizes from path().
     static constexpr int kReferenceSize = 64;
+    // The SDL_ttf style flags of a face, for renderers that open their own sizes.
+    static int TtfStyleFlags(FontStyle style);
 
 private:
     Font() = default;
