@@ -29,6 +29,9 @@ struct State {
     std::vector<Key> keysDown;
     std::array<bool, kGamepadButtonCount> padHeld{}, padDown{};
     std::string text;
+    TextComposition composition;
+    bool areaSet = false;
+    Rect area;
 
     // Pushed since the last frame started.
     Vector2 pendingMouse;
@@ -38,6 +41,8 @@ struct State {
     std::vector<std::pair<Key, bool>> pendingKeys;
     std::vector<std::pair<GamepadButton, bool>> pendingPad;
     std::string pendingText;
+    TextComposition pendingComposition;
+    bool compositionPending = false;
 
     int64_t frame = kNoFrame;
     std::string clipboard;
@@ -89,6 +94,12 @@ void ApplyTouch(State& s, const PendingTouch& p) {
     } else if (it->phase != TouchPhase::Began) {
         it->phase = TouchPhase::Moved;
     }
+}
+
+int CodePoints(std::string_view utf8) {
+    int n = 0;
+    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
 }
 
 }  // namespace
@@ -150,6 +161,10 @@ void Input::NewFrame() {
 
     s.text.swap(s.pendingText);
     s.pendingText.clear();
+    if (s.compositionPending) {
+        s.composition = s.pendingComposition;
+        s.compositionPending = false;
+    }
 }
 
 void Input::Reset() {
@@ -228,6 +243,21 @@ bool Input::GetGamepadButtonDown(GamepadButton b) {
 std::string_view Input::inputString() {
     return Current().text;
 }
+const TextComposition& Input::composition() {
+    return Current().composition;
+}
+
+bool Input::textInputArea(Rect& out) {
+    if (S().areaSet) out = S().area;
+    return S().areaSet;
+}
+void Input::SetTextInputArea(const Rect& screenRect) {
+    S().area = screenRect;
+    S().areaSet = true;
+}
+void Input::ClearTextInputArea() {
+    S().areaSet = false;
+}
 
 std::string Input::GetClipboard() {
     State& s = S();
@@ -283,7 +313,22 @@ void Input::FeedGamepadButton(GamepadButton button, bool down) {
 }
 
 void Input::FeedText(std::string_view utf8) {
-    S().pendingText.append(utf8);
+    State& s = S();
+    s.pendingText.append(utf8);
+    if (utf8.empty()) return;
+    s.pendingComposition.text.clear();
+    s.pendingComposition.cursor = s.pendingComposition.length = 0;
+    s.compositionPending = true;
+}
+
+void Input::FeedComposition(std::string_view utf8, int cursor, int length) {
+    State& s = S();
+    TextComposition& c = s.pendingComposition;
+    c.text.assign(utf8);
+    const int count = CodePoints(utf8);
+    c.cursor = std::clamp(cursor, 0, count);
+    c.length = std::clamp(length, 0, count - c.cursor);
+    s.compositionPending = true;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
@@ -22,6 +23,15 @@ struct Touch {
     Vector2 delta;  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
     bool began = false;  // went down this frame (also when it already lifted again in the same frame)
+};
+
+// What an input method is composing and has not committed yet; empty text when nothing is.
+struct TextComposition {
+    std::string text;  // UTF-8
+    int cursor = 0;    // where the input method's cursor is, in code points into `text`
+    int length = 0;    // code points it has selected from the cursor on
+
+    bool operator==(const TextComposition&) const = default;
 };
 
 // The device state the game and the event system read: mouse, touches, keyboard, gamepad, typed text and
@@ -59,6 +69,13 @@ public:
     static bool GetGamepadButtonDown(GamepadButton button);
     // Text typed this frame (UTF-8).
     static std::string_view inputString();
+    // The input method's uncommitted text in this frame (what it last reported).
+    static const TextComposition& composition();
+    // Where the field being typed into sits on the screen, so the platform can put the input method's
+    // window beside it; false when no field is being typed into. Set by the UI, takes effect at once.
+    static bool textInputArea(Rect& out);
+    static void SetTextInputArea(const Rect& screenRect);
+    static void ClearTextInputArea();
 
     static std::string GetClipboard();
     static void SetClipboard(std::string_view text);
@@ -76,6 +93,9 @@ public:
     static void FeedKey(Key key, bool down);
     static void FeedGamepadButton(GamepadButton button, bool down);
     static void FeedText(std::string_view utf8);
+    // The input method's composition now (cursor and length clamped to the text); empty text ends it.
+    // Committed text ends it as well, until the next composition arrives.
+    static void FeedComposition(std::string_view utf8, int cursor, int length);
 
     // Makes the pushed events the current frame's state now (reads do this by themselves once a frame).
     static void NewFrame();

@@ -55,5 +55,9 @@ void InputInjector::GamepadUp(GamepadButton button) {
 void InputInjector::Type(std::string_view utf8) {
     Input::FeedText(utf8);
 }
+void InputInjector::Compose(std::string_view utf8, int cursor, int length) {
+    // -1 would be clamped to the start; past-the-end is clamped to the end.
+    Input::FeedComposition(utf8, cursor < 0 ? static_cast<int>(utf8.size()) : cursor, length);
+}
 
 }  // namespace engine

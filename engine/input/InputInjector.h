@@ -31,6 +31,9 @@ public:
     void GamepadDown(GamepadButton button);
     void GamepadUp(GamepadButton button);
     void Type(std::string_view utf8);
+    // The input method is composing `utf8` (cursor -1: after its last character; empty text ends the
+    // composition); Type commits it.
+    void Compose(std::string_view utf8, int cursor = -1, int length = 0);
 };
 
 }  // namespace engine

@@ -59,8 +59,7 @@ SpriteVariant LookOf(const Material* m) {
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs)
     : renderer_(renderer), sprites_(sprites), glyphs_(glyphs) {
-    order_.reserve(1024);
-    worlds_.reserve(1024);
+    items_.reserve(1024);
     colors_.reserve(1024);
     requests_.reserve(1024);
     geometry_.reserve(256);
@@ -84,28 +83,29 @@ void CanvasRenderer::Draw(int screenHeight) {
         for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder() > canvases_[j]->sortingOrder(); --j)
             std::swap(canvases_[j - 1], canvases_[j]);
     for (Canvas* c : canvases_) {
-        order_.clear();
-        c->CollectDrawOrder(order_);
-        // First the frames and the pictures they need, so a screen of new pictures is rasterised at once.
-        worlds_.clear();
+        // One walk gives every frame, group alpha and clip; then the pictures they need, so a screen of
+        // new pictures is rasterised at once.
+        items_.clear();
+        c->CollectDrawList(items_);
         colors_.clear();
         requests_.clear();
-        for (Graphic* g : order_) {
-            worlds_.push_back(g->worldMatrix());
-            colors_.push_back(g->EffectiveColor());
+        for (const DrawItem& item : items_) {
+            Color color = item.graphic->color() * item.graphic->tint();
+            color.a *= item.groupAlpha;
+            colors_.push_back(color);
             SpriteRequest r;
-            if (colors_.back().a > 0 && PictureSize(*g, worlds_.back(), r)) requests_.push_back(r);
+            if (color.a > 0 && PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
         }
         sprites_.Prefetch(requests_);
-        for (size_t i = 0; i < order_.size(); ++i) DrawGraphic(*order_[i], worlds_[i], colors_[i]);
+        for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
     }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
 }
 
-bool CanvasRenderer::ApplyClip(const Graphic& g) {
-    Rect clip;
-    if (!g.GetClipRect(clip)) {
+bool CanvasRenderer::ApplyClip(const DrawItem& item) {
+    const Rect& clip = item.clip;
+    if (!item.clipped) {
         if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipOn_ = false;
         return true;
@@ -123,12 +123,13 @@ bool CanvasRenderer::ApplyClip(const Graphic& g) {
     return true;
 }
 
-bool CanvasRenderer::PictureSize(const Graphic& g, const Matrix3x2& world, SpriteRequest& out) {
+bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) {
+    const Matrix3x2& world = frame.world;
+    const Rect& rect = frame.rect;
     if (g.kind() == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
         const Sprite* sprite = image.sprite();
         if (!sprite) return false;
-        const Rect rect = image.localRect();
         out.id = sprite->id;
         if (image.type() == ImageType::Sliced) {
             out.pixelWidth = sprite->width * ScaleX(world);
@@ -143,7 +144,7 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const Matrix3x2& world, Sprit
         const auto& raw = static_cast<const RawImage&>(g);
         if (raw.texture().empty()) return false;
         // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size.
-        const Rect rect = raw.localRect(), uv = raw.uvRect();
+        const Rect uv = raw.uvRect();
         out.id = raw.texture();
         out.pixelWidth = rect.width * ScaleX(world) / std::max(1e-6f, std::abs(uv.width));
         out.pixelHeight = rect.height * ScaleY(world) / std::max(1e-6f, std::abs(uv.height));
@@ -152,9 +153,10 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const Matrix3x2& world, Sprit
     return false;
 }
 
-void CanvasRenderer::DrawGraphic(Graphic& g, const Matrix3x2& world, Color color) {
+void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
+    Graphic& g = *item.graphic;
     if (color.a <= 0 || g.kind() == GraphicKind::Other) return;
-    if (!ApplyClip(g)) return;
+    if (!ApplyClip(item)) return;
     auto draw = [&](const Pass& pass) {
         switch (g.kind()) {
             case GraphicKind::Image:
@@ -171,15 +173,15 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const Matrix3x2& world, Color color
         }
     };
     if (const auto* shadow = g.gameObject().GetComponent<Shadow>(); shadow && shadow->enabled()) {
-        Pass pass{world, shadow->effectColor(), true};
+        Pass pass{item.frame, shadow->effectColor(), true};
         if (shadow->useGraphicAlpha()) pass.color.a *= color.a;
         // The distance is in canvas units: scale it like the canvas does.
         const float scale = g.canvas() ? g.canvas()->scaleFactor() : 1;
-        pass.world.tx += shadow->effectDistance().x * scale;
-        pass.world.ty += shadow->effectDistance().y * scale;
+        pass.frame.world.tx += shadow->effectDistance().x * scale;
+        pass.frame.world.ty += shadow->effectDistance().y * scale;
         if (pass.color.a > 0) draw(pass);
     }
-    draw(Pass{world, color, false});
+    draw(Pass{item.frame, color, false});
 }
 
 void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -219,7 +221,20 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
         }
         ordered[corner] = v;
     }
-    for (int k = 0; k < 4; ++k) vertices_.push_back(upright ? *ordered[k] : *q[k]);
+    if (!upright) {
+        for (const SDL_Vertex* v : q) vertices_.push_back(*v);
+    } else {
+        // SDL's software renderer turns an upright rectangle into a copy with whole-pixel origin and size,
+        // each cut down on its own, so neighbours (the parts of a sliced image) can open a one-pixel gap.
+        // Whole-pixel edges, rounded the same way for the edge two quads share, leave nothing to cut.
+        const float left = std::round(x0), right = std::round(x1), top = std::round(y0),
+                    bottom = std::round(y1);
+        const SDL_FPoint snapped[4] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
+        for (int k = 0; k < 4; ++k) {
+            vertices_.push_back(*ordered[k]);
+            vertices_.back().position = snapped[k];
+        }
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
@@ -267,7 +282,7 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
     const float su = 1 - 2 * pu, sv = 1 - 2 * pv;
     auto convert = [&](const UiVertex& v) {
         SDL_Vertex out;
-        out.position = ToScreenF(pass.world, v.position);
+        out.position = ToScreenF(pass.frame.world, v.position);
         out.color = c;
         out.tex_coord = {pu + v.uv.x * su, pv + (1 - v.uv.y) * sv};
         return out;
@@ -297,9 +312,9 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     }
     const Material* material = image.activeMaterial();
     SpriteVariant look = pass.shadow ? SpriteVariant{SpriteLook::Silhouette} : LookOf(material);
-    const Rect rect = image.localRect();
+    const Rect& rect = pass.frame.rect;
     SpriteRequest size;
-    PictureSize(image, pass.world, size);
+    PictureSize(image, pass.frame, size);
     const float pixelW = size.pixelWidth, pixelH = size.pixelHeight;
     if (look.look == SpriteLook::Outline) {
         // An outline image shows only the glow around its picture, faded by the property.
@@ -326,13 +341,13 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
 
 void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {
     const Sprite* sprite = image.sprite();
-    const Rect rect = image.localRect();
+    const Rect& rect = pass.frame.rect;
     if (rect.width <= 0) return;
     const float half = kShineHalfWidth * rect.width;
     const float centre = rect.x + location * rect.width;
     if (centre - half >= rect.xMax() || centre + half <= rect.x) return;
-    const SpriteTexture tex = sprites_.Get(sprite->id, rect.width * ScaleX(pass.world),
-                                           rect.height * ScaleY(pass.world), {SpriteLook::Silhouette});
+    const SpriteTexture tex = sprites_.Get(sprite->id, rect.width * ScaleX(pass.frame.world),
+                                           rect.height * ScaleY(pass.frame.world), {SpriteLook::Silhouette});
     if (!tex.texture || tex.placeholder) return;
     const float stops[3] = {std::clamp(centre - half, rect.x, rect.xMax()),
                             std::clamp(centre, rect.x, rect.xMax()),
@@ -342,7 +357,7 @@ void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {
     };
     auto vertex = [&](float x, float y) {
         SDL_Vertex v;
-        v.position = ToScreenF(pass.world, {x, y});
+        v.position = ToScreenF(pass.frame.world, {x, y});
         v.color = ToSdl({1, 1, 1, strength(x)});
         v.tex_coord = {(x - rect.x) / rect.width, 1 - (y - rect.y) / rect.height};
         return v;
@@ -367,7 +382,7 @@ void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
         return;
     }
     SpriteRequest size;
-    PictureSize(raw, pass.world, size);
+    PictureSize(raw, pass.frame, size);
     const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
     Submit(tex.texture, tex, pass);
 }
@@ -378,16 +393,16 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
     Font* font = text.font() ? text.font().get() : Text::defaultFont().get();
     if (!font) return;
     const ParsedText& parsed = text.parsed();
-    const Rect rect = text.localRect();
+    const Rect& rect = pass.frame.rect;
     const float left = rect.x, top = rect.yMax();
-    const float pixelScale = ScaleY(pass.world);
+    const float pixelScale = ScaleY(pass.frame.world);
     const SDL_Color base = ToSdl(pass.color);
     SDL_Texture* page = nullptr;
     auto quad = [&](float x0, float y0, float x1, float y1, SDL_FPoint uv0, SDL_FPoint uv1, SDL_Color c) {
-        const SDL_Vertex bl{ToScreenF(pass.world, {x0, y0}), c, {uv0.x, uv1.y}};
-        const SDL_Vertex tl{ToScreenF(pass.world, {x0, y1}), c, {uv0.x, uv0.y}};
-        const SDL_Vertex tr{ToScreenF(pass.world, {x1, y1}), c, {uv1.x, uv0.y}};
-        const SDL_Vertex br{ToScreenF(pass.world, {x1, y0}), c, {uv1.x, uv1.y}};
+        const SDL_Vertex bl{ToScreenF(pass.frame.world, {x0, y0}), c, {uv0.x, uv1.y}};
+        const SDL_Vertex tl{ToScreenF(pass.frame.world, {x0, y1}), c, {uv0.x, uv0.y}};
+        const SDL_Vertex tr{ToScreenF(pass.frame.world, {x1, y1}), c, {uv1.x, uv0.y}};
+        const SDL_Vertex br{ToScreenF(pass.frame.world, {x1, y0}), c, {uv1.x, uv1.y}};
         AddQuad(bl, tl, tr, br);
     };
     for (const LaidGlyph& g : layout.glyphs) {

@@ -8,11 +8,11 @@
 #include "engine/core/Matrix3x2.h"
 #include "engine/core/Rect.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FillGeometry.h"
 
 namespace engine {
 
-class Canvas;
 class GlyphAtlas;
 class Graphic;
 class Image;
@@ -43,14 +43,14 @@ public:
 
 private:
     struct Pass {
-        Matrix3x2 world;
+        RectFrame frame;  // the graphic's rect and where it is drawn (a shadow's is shifted)
         Color color;
         bool shadow = false;  // colour replaces the texture's colour look (only its shape is used)
     };
 
-    void DrawGraphic(Graphic& g, const Matrix3x2& world, Color color);
+    void DrawGraphic(const DrawItem& item, Color color);
     // The id and drawn size of the picture an image or raw image shows; false when it shows none.
-    static bool PictureSize(const Graphic& g, const Matrix3x2& world, SpriteRequest& out);
+    static bool PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out);
     void DrawImage(Image& image, const Pass& pass);
     void DrawRawImage(RawImage& raw, const Pass& pass);
     void DrawText(Text& text, const Pass& pass);
@@ -61,7 +61,7 @@ private:
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
     void AddTriangles(const SDL_Vertex* v);
-    bool ApplyClip(const Graphic& g);
+    bool ApplyClip(const DrawItem& item);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
 
     SDL_Renderer* renderer_;
@@ -72,8 +72,7 @@ private:
     SDL_Rect clip_{};
 
     std::vector<Canvas*> canvases_;
-    std::vector<Graphic*> order_;
-    std::vector<Matrix3x2> worlds_;
+    std::vector<DrawItem> items_;
     std::vector<Color> colors_;
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;

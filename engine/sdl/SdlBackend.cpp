@@ -50,6 +50,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
             return out;
         },
         [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
+    // Long compositions arrive whole, and the input method's own candidate list shows beside the field (the
+    // game draws only the composition itself).
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_StartTextInput();
     b->UpdateDevices();
     return b;
@@ -180,6 +184,7 @@ void SdlBackend::DrawFrame() {
 }
 
 void SdlBackend::DrawHook() {
+    mapper_.SyncTextInputArea();  // after the UI's update placed the field being typed into
     if (!window_->visible()) return;
     DrawFrame();
     if (!capturePath_.empty()) captureOk_ = window_->SavePng(capturePath_);

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -30,6 +32,30 @@ void SdlInputMapper::SetViewport(int windowWidth, int windowHeight, int drawable
     windowHeight_ = windowHeight > 0 ? windowHeight : 1;
     drawableWidth_ = drawableWidth > 0 ? drawableWidth : windowWidth_;
     drawableHeight_ = drawableHeight > 0 ? drawableHeight : windowHeight_;
+}
+
+SDL_Rect SdlInputMapper::ToWindowRect(const Rect& screen) const {
+    const float sx = static_cast<float>(windowWidth_) / static_cast<float>(drawableWidth_);
+    const float sy = static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_);
+    const float top = static_cast<float>(drawableHeight_) - screen.yMax();
+    const int x0 = static_cast<int>(std::floor(screen.x * sx)),
+              x1 = static_cast<int>(std::ceil(screen.xMax() * sx));
+    const int y0 = static_cast<int>(std::floor(top * sy)),
+              y1 = static_cast<int>(std::ceil((top + screen.height) * sy));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlInputMapper::SyncTextInputArea() {
+    Rect area;
+    if (!Input::textInputArea(area)) {
+        areaSent_ = false;  // the next field is announced even where this one was
+        return;
+    }
+    SDL_Rect r = ToWindowRect(area);
+    if (areaSent_ && SDL_RectEquals(&r, &sentArea_)) return;
+    SDL_SetTextInputRect(&r);
+    sentArea_ = r;
+    areaSent_ = true;
 }
 
 Key SdlInputMapper::KeyFor(int scancode) {
@@ -215,7 +241,12 @@ bool SdlInputMapper::Apply(const SDL_Event& e) {
             Input::FeedText(e.text.text);
             return true;
         case SDL_TEXTEDITING:
-            return true;  // the composition stays in the IME's own window until it is committed as text
+            Input::FeedComposition(e.edit.text, e.edit.start, e.edit.length);
+            return true;
+        case SDL_TEXTEDITING_EXT:
+            Input::FeedComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start, e.editExt.length);
+            SDL_free(e.editExt.text);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             GamepadButton b;

@@ -7,6 +7,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -61,8 +62,26 @@ void InputField::Changed(bool notify) {
 }
 
 void InputField::Refresh() {
-    if (textComponent_) textComponent_->SetText(text_);
-    if (placeholder_) placeholder_->SetEnabled(text_.empty());
+    if (textComponent_) {
+        if (composition_.empty()) {
+            textComponent_->SetText(text_);
+        } else {
+            const auto from = static_cast<size_t>(std::min(anchor_, focus_)),
+                       to = static_cast<size_t>(std::max(anchor_, focus_));
+            textComponent_->SetText(Utf8::Encode(codePoints_.substr(0, from)) + composition_ +
+                                    Utf8::Encode(codePoints_.substr(to)));
+        }
+    }
+    if (placeholder_) placeholder_->SetEnabled(text_.empty() && composition_.empty());
+}
+
+bool InputField::TrackComposition() {
+    const std::string& now = Input::composition().text;
+    if (now != composition_) {
+        composition_ = now;
+        Refresh();
+    }
+    return !composition_.empty();
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -121,7 +140,10 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Input::ClearTextInputArea();
+    composition_.clear();
     anchor_ = focus_;
+    Refresh();
     onEndEdit_.Invoke(text_);
 }
 
@@ -134,6 +156,12 @@ void InputField::OnDeselect() {
     DeactivateInputField();
 }
 
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    // A hidden field keeps its focus for when it shows again, but no longer claims the typing.
+    if (focused_) Input::ClearTextInputArea();
+}
+
 void InputField::Update() {
     Selectable::Update();
     if (!focused_) return;
@@ -141,8 +169,16 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
+    Input::SetTextInputArea(RectTransformUtility::ScreenRect(transform()));
+    // Committed text first: it ends the composition it came from. The keys of a frame in which a
+    // composition ran (Enter or Backspace inside it, the Enter that committed it) were the input method's.
+    const bool wasComposing = !composition_.empty();
     const std::string_view typed = Input::inputString();
     if (!typed.empty()) Insert(typed);
+    if (!TrackComposition() && !wasComposing) HandleKeys();
+}
+
+void InputField::HandleKeys() {
     const bool ctrl = Input::GetKey(Key::LeftCtrl) || Input::GetKey(Key::RightCtrl);
     const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
     for (Key key : Input::keysDownThisFrame()) {

@@ -18,6 +18,9 @@ class Text;
 // a line in a multi-line one; escape or selecting something else ends editing. The character limit counts
 // UTF-16 code units, as the limits written for the game were meant, and never cuts a character in half.
 // Every change of the text is reported, programmatic ones included; editing positions count code points.
+// While focused it tells Input where it sits (for the input method's window) and shows what an input method
+// is composing at the caret, in place of the selection, without taking it into its text until committed;
+// the keys then belong to the input method.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class LineType : int32_t { SingleLine = 0, MultiLineNewline = 2 };
@@ -49,11 +52,14 @@ public:
     int selectionAnchorPosition() const { return anchor_; }
     int selectionFocusPosition() const { return focus_; }
     void SelectAll();
+    // The input method's uncommitted text shown at the caret (empty when nothing is composed).
+    const std::string& composition() const { return composition_; }
     // Inserts at the caret in place of the selection, cut to what the limit leaves room for.
     void Insert(std::string_view utf8);
 
     void OnPointerClick(PointerEventData& data) override;
     void OnDeselect() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -64,10 +70,14 @@ private:
     // nothing was removed.
     bool EraseAt(int from, int to, int index);
     void Refresh();
+    // Follows the input method's composition; true while there is one.
+    bool TrackComposition();
+    void HandleKeys();
     int length() const { return static_cast<int>(codePoints_.size()); }
 
     std::string text_;
     std::u32string codePoints_;
+    std::string composition_;
     int limit_ = 0;
     LineType lineType_ = LineType::SingleLine;
     Handle<Text> textComponent_;

@@ -113,5 +113,37 @@ TEST_F(InputTest, ClipboardUsesThePlatformBackendWhenOneIsSet) {
     Input::SetClipboardBackend(nullptr, nullptr);
 }
 
+TEST_F(InputTest, CompositionHoldsUntilCommittedOrEndedAndKeepsItsCursorInsideTheText) {
+    struct Frame {
+        const char* compose;  // nullptr: no composition event this frame
+        int cursor, length;
+        const char* typed;  // committed text this frame, after the composition event
+        const char* composeAfter;
+        TextComposition expected;
+        const char* expectedTyped;
+    };
+    const Frame frames[] = {
+        {"ni", -1, 0, "", nullptr, {"ni", 2, 0}, ""},
+        {nullptr, 0, 0, "", nullptr, {"ni", 2, 0}, ""},  // still composing
+        {"\u4f60\u597d", 1, 1, "", nullptr, {"\u4f60\u597d", 1, 1}, ""},
+        {nullptr, 0, 0, "\u4f60", nullptr, {}, "\u4f60"},  // committed: the composition is over
+        {"\u65e5\u672c", 5, 3, "", nullptr, {"\u65e5\u672c", 2, 0}, ""},  // clamped to the text
+        {"x", 0, 9, "\u65e5", "go", {"go", 2, 0}, "\u65e5"},  // part committed, the rest composed anew
+        {"", 0, 0, "", nullptr, {}, ""},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        const Frame& f = frames[i];
+        if (f.compose) input.Compose(f.compose, f.cursor, f.length);
+        if (*f.typed) input.Type(f.typed);
+        if (f.composeAfter) input.Compose(f.composeAfter);
+        world.Step();
+        const TextComposition& c = Input::composition();
+        EXPECT_EQ(c.text, f.expected.text) << "frame " << i;
+        EXPECT_EQ(c.cursor, f.expected.cursor) << "frame " << i;
+        EXPECT_EQ(c.length, f.expected.length) << "frame " << i;
+        EXPECT_EQ(Input::inputString(), f.expectedTyped) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine

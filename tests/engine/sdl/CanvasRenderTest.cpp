@@ -2,6 +2,8 @@
 #include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "BackendFixture.h"
 #include "engine/core/Object.h"
 #include "engine/sdl/CanvasRenderer.h"
@@ -210,6 +212,69 @@ TEST_F(CanvasRenderTest, MaterialLooksAndAMissingSpriteDrawVisibly) {
     EXPECT_LT(magenta, 64 * 64 * 3 / 4) << "placeholder checker";
     EXPECT_THAT(png.At(50, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image";
     EXPECT_THAT(png.At(150, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image, second repeat";
+}
+
+TEST_F(CanvasRenderTest, SlicedImagesAtFractionalPlacesLeaveNoSeams) {
+    struct Case {
+        float x, y, w, h;
+    };
+    // Canvas units at 0.8 px each: the slice edges land on every kind of fraction.
+    const Case cases[] = {{10.3f, 10.6f, 90.6f, 70.4f},    {130.7f, 10.2f, 71.9f, 93.3f},
+                          {230.55f, 10.9f, 55.55f, 60.8f}, {320.15f, 120.45f, 149.35f, 50.65f},
+                          {10.9f, 120.1f, 200.7f, 41.7f},  {500.4f, 10.4f, 63.3f, 181.3f}};
+    static const Sprite sliced = [] {
+        Sprite s;
+        s.id = "ui/white";
+        s.width = s.height = 32;
+        s.border = {11, 9, 13, 10};
+        return s;
+    }();
+    HeadlessWorld world;
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({800, 450});
+        for (const Case& c : cases) {
+            auto* image = Place("Sliced", canvas, c.x, c.y, c.w, c.h)->AddComponent<Image>();
+            image->SetSprite(&sliced);
+            image->SetType(ImageType::Sliced);
+        }
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+    const float scale = 0.8f;
+    for (const Case& c : cases) {
+        // Every pixel inside the image, one pixel in from its edges, is the sprite's white.
+        const int x0 = static_cast<int>(std::ceil(c.x * scale)) + 1,
+                  x1 = static_cast<int>(std::floor((c.x + c.w) * scale)) - 1;
+        const int y0 = static_cast<int>(std::ceil(c.y * scale)) + 1,
+                  y1 = static_cast<int>(std::floor((c.y + c.h) * scale)) - 1;
+        EXPECT_EQ(png.BrightIn(x0, y0, x1, y1), (x1 - x0) * (y1 - y0)) << "image at " << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(CanvasRenderTest, ATurnedMaskClipsToTheBoxAroundItsCorners) {
+    HeadlessWorld world;
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+        // A 100 x 100 mask turned by 45 degrees around its centre (320, 180): its box is about 141 wide.
+        Object* mask = Place("Mask", canvas, 320, 180, 100, 100);
+        mask->transform().SetPivot({0.5f, 0.5f});
+        mask->transform().SetLocalRotationZ(45);
+        mask->AddComponent<RectMask>();
+        Object* child = Place("Child", mask, 50, 50, 400, 400);  // centred on the mask
+        child->transform().SetPivot({0.5f, 0.5f});
+        child->transform().SetLocalRotationZ(-45);
+        child->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+    EXPECT_THAT(png.At(320, 180), IsColor(0, 255, 0, 0)) << "centre";
+    EXPECT_THAT(png.At(255, 120), IsColor(0, 255, 0, 0)) << "corner of the box, outside the turned square";
+    EXPECT_THAT(png.At(245, 180), IsColor(0, 0, 0, 0)) << "left of the box";
+    EXPECT_THAT(png.At(320, 255), IsColor(0, 0, 0, 0)) << "above the box";
 }
 
 }  // namespace

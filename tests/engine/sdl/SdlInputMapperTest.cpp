@@ -48,6 +48,25 @@ SDL_Event TextEvent(const char* utf8) {
     return e;
 }
 
+SDL_Event Editing(const char* utf8, int start, int length) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
+    e.edit.start = start;
+    e.edit.length = length;
+    return e;
+}
+
+// A composition too long for the plain event; its text is the receiver's to free.
+SDL_Event LongEditing(const char* utf8, int start, int length) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING_EXT;
+    e.editExt.text = SDL_strdup(utf8);
+    e.editExt.start = start;
+    e.editExt.length = length;
+    return e;
+}
+
 SDL_Event PadButton(Uint8 button) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
@@ -72,6 +91,7 @@ struct Expect {
     Key key = Key::None;
     std::optional<GamepadButton> pad;
     std::string text;
+    TextComposition composition;
 };
 
 Expect Nothing() {
@@ -102,6 +122,12 @@ Expect PadPress(GamepadButton button) {
 Expect Typed(std::string text) {
     Expect e;
     e.text = std::move(text);
+    return e;
+}
+
+Expect Composing(std::string text, int cursor, int length) {
+    Expect e;
+    e.composition = {std::move(text), cursor, length};
     return e;
 }
 
@@ -152,6 +178,13 @@ TEST(SdlInputMapperTest, EventsReachInputOnceFromTheirRealDevice) {
                     "a")},
          Typed("\xD8\xB4"
                "a")},
+        {"composition shows, nothing is typed yet", {Editing("ni", 2, 0)}, Composing("ni", 2, 0)},
+        {"long composition arrives whole",
+         {LongEditing("zhongguorenmindaxuexuesheng shitang", 5, 3)},
+         Composing("zhongguorenmindaxuexuesheng shitang", 5, 3)},
+        {"committed text ends the composition",
+         {Editing("ni", 2, 0), TextEvent("\xE4\xBD\xA0")},
+         Typed("\xE4\xBD\xA0")},
         {"gamepad face button", {PadButton(SDL_CONTROLLER_BUTTON_A)}, PadPress(GamepadButton::South)},
         {"trigger pulled past the threshold",
          {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000)},
@@ -190,6 +223,32 @@ TEST(SdlInputMapperTest, EventsReachInputOnceFromTheirRealDevice) {
             EXPECT_EQ(Input::GetGamepadButtonDown(button), x.pad == button) << "pad " << b;
         }
         EXPECT_EQ(Input::inputString(), x.text);
+        EXPECT_EQ(Input::composition().text, x.composition.text);
+        EXPECT_EQ(Input::composition().cursor, x.composition.cursor);
+        EXPECT_EQ(Input::composition().length, x.composition.length);
+    }
+}
+
+TEST(SdlInputMapperTest, TextInputAreaBecomesWholeWindowUnitsFromTheTop) {
+    struct AreaCase {
+        const char* name;
+        int windowW, windowH, drawableW, drawableH;
+        Rect screen;
+        SDL_Rect expected;
+    };
+    const AreaCase cases[] = {
+        {"same units, rows flipped", 1920, 1080, 1920, 1080, {100, 980, 200, 50}, {100, 50, 200, 50}},
+        {"high density, grown to whole points", 960, 540, 1920, 1080, {101, 979, 200, 51}, {50, 25, 101, 26}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlInputMapper mapper;
+        mapper.SetViewport(c.windowW, c.windowH, c.drawableW, c.drawableH);
+        const SDL_Rect r = mapper.ToWindowRect(c.screen);
+        EXPECT_EQ(r.x, c.expected.x);
+        EXPECT_EQ(r.y, c.expected.y);
+        EXPECT_EQ(r.w, c.expected.w);
+        EXPECT_EQ(r.h, c.expected.h);
     }
 }
 

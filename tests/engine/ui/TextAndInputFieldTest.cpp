@@ -188,5 +188,62 @@ TEST_F(InputFieldTest, SelectionCutAndDelete) {
     EXPECT_EQ(changes, (std::vector<std::string>{"abcdef", "abcf", "abc", ""}));
 }
 
+TEST_F(InputFieldTest, CompositionShowsAtTheCaretAndOnlyItsCommitEntersTheText) {
+    const std::string sushi = "\xE5\xAF\xBF\xE5\x8F\xB8";  // two characters
+    field->SetText("abc");
+    changes.clear();
+    Rect area;
+    EXPECT_FALSE(Input::textInputArea(area));
+    Focus();
+    field->SetCaretPosition(1);
+    input.Compose("su", 2, 0);
+    Frame();
+    EXPECT_EQ(display->text(), "asubc");
+    EXPECT_EQ(field->text(), "abc");
+    ASSERT_TRUE(Input::textInputArea(area)) << "the input method is told where the field is";
+    EXPECT_EQ(area.x, 100);
+    EXPECT_EQ(area.y, 100);
+    EXPECT_EQ(area.width, 600);
+    EXPECT_EQ(area.height, 200);
+
+    // Keys inside the composition are the input method's, and so is the Enter that commits it.
+    input.KeyDown(Key::Backspace);
+    input.Compose("s", 1, 0);
+    Frame();
+    input.KeyUp(Key::Backspace);
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(display->text(), "asbc");
+    input.Type(sushi);
+    input.KeyDown(Key::Enter);
+    Frame();
+    input.KeyUp(Key::Enter);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "a" + sushi + "bc");
+    EXPECT_EQ(display->text(), field->text());
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_EQ(changes, std::vector<std::string>{"a" + sushi + "bc"}) << "only the commit changed the text";
+
+    // Without a composition the keys edit again; a composition replaces the selection only on screen.
+    input.KeyDown(Key::Backspace);
+    Frame();
+    input.KeyUp(Key::Backspace);
+    EXPECT_EQ(field->text(),
+              "a\xE5\xAF\xBF"
+              "bc");
+    field->SelectAll();
+    input.Compose("ne");
+    Frame();
+    EXPECT_EQ(display->text(), "ne");
+    EXPECT_EQ(field->composition(), "ne");
+
+    // Leaving the field drops what was being composed and frees the typing.
+    MouseDrag({1500, 900}, {1500, 900}, 0);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(display->text(),
+              "a\xE5\xAF\xBF"
+              "bc");
+    EXPECT_FALSE(Input::textInputArea(area));
+}
+
 }  // namespace
 }  // namespace engine
