@@ -30,8 +30,9 @@ class UIManager;
 class MainGameScene {
 public:
     static constexpr const char* kName = "MainGame";
-    // The address the settings' privacy button opens; set per build (empty: the button does nothing).
-    static constexpr const char* kPrivacyPolicyURL = "";
+    // The address the settings' privacy button opens: the build setting ZV_PRIVACY_POLICY_URL (empty: the
+    // button does nothing).
+    static constexpr const char* kPrivacyPolicyURL = ZV_PRIVACY_POLICY_URL;
 
     // What the scene is made of, for tests and tools.
     struct Objects {
