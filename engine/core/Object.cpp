@@ -42,15 +42,7 @@ void Object::RefreshActivation() {
     for (size_t i = 0; i < components_.size() && activeInHierarchy_ == should; ++i) {
         Component* c = components_[i].get();
         if (should) {
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->Awake();
-            }
-            if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_) {
-                c->enableNotified_ = true;
-                world_->QueueStart(*c);
-                c->OnEnable();
-            }
+            NotifyActive(*c);
         } else if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->StopAllRoutines();
@@ -68,13 +60,19 @@ void Object::AttachComponent(Component* c) {
     c->object_ = this;
     c->world_ = world_;
     world_->RegisterComponent(*c);
-    if (!activeInHierarchy_) return;
-    c->awoken_ = true;
-    c->Awake();
-    if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_) {
-        c->enableNotified_ = true;
-        world_->QueueStart(*c);
-        c->OnEnable();
+    if (activeInHierarchy_) NotifyActive(*c);
+}
+
+void Object::NotifyActive(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    // Awake may have deactivated the object or disabled the component.
+    if (c.enabled_ && !c.enableNotified_ && activeInHierarchy_) {
+        c.enableNotified_ = true;
+        world_->QueueStart(c);
+        c.OnEnable();
     }
 }
 

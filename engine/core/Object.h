@@ -96,6 +96,8 @@ private:
 
     Object(World& world, Scene& scene, std::string_view name, uint64_t id);
     void AttachComponent(Component* component);
+    // Awake (once) and OnEnable (once per enable) of one component of an object active in hierarchy.
+    void NotifyActive(Component& component);
     void RefreshActivation();
     void SetSceneRecursive(Scene* scene);
     std::vector<Object*>& siblings();

@@ -36,18 +36,7 @@ void CollectItems(const Object& o, const RectFrame& frame, float alpha, bool cli
     if (ui.mask) {
         // Masks are axis-aligned on the screen: the visible area shrinks to the box around the mask's
         // corners (all four, so a turned mask still covers what it shows).
-        const Rect& m = frame.rect;
-        const Vector2 corners[4] = {
-            frame.world.MultiplyPoint(m.min()), frame.world.MultiplyPoint({m.x, m.yMax()}),
-            frame.world.MultiplyPoint(m.max()), frame.world.MultiplyPoint({m.xMax(), m.y})};
-        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-        for (const Vector2& c : corners) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        const Rect r{x0, y0, x1 - x0, y1 - y0};
+        const Rect r = RectTransformUtility::BoundingBox(frame);
         if (!clipped) {
             clip = r;
         } else {

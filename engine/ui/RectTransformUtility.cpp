@@ -48,7 +48,10 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& t, 
 }
 
 Rect RectTransformUtility::ScreenRect(const RectTransform& t) {
-    const RectFrame f = FrameOf(t);
+    return BoundingBox(FrameOf(t));
+}
+
+Rect RectTransformUtility::BoundingBox(const RectFrame& f) {
     const Vector2 corners[4] = {
         f.world.MultiplyPoint(f.rect.min()), f.world.MultiplyPoint({f.rect.x, f.rect.yMax()}),
         f.world.MultiplyPoint(f.rect.max()), f.world.MultiplyPoint({f.rect.xMax(), f.rect.y})};

@@ -31,6 +31,8 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& t, Vector2 screen);
     // The axis-aligned screen rectangle around `t`'s world corners.
     static Rect ScreenRect(const RectTransform& t);
+    // The axis-aligned box around a frame's four world corners (a turned rect's box covers all of it).
+    static Rect BoundingBox(const RectFrame& frame);
 };
 
 }  // namespace engine
