@@ -8,7 +8,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Json.h"
-#include "game/foundation/SaveFile.h"
+#include "game/foundation/save/SaveFile.h"
 
 namespace {
 

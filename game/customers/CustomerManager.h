@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/Singleton.h"
+#include "game/foundation/runtime/Singleton.h"
 
 namespace engine {
 class Object;

@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/GameTime.h"
+#include "game/foundation/types/GameTime.h"
 
 namespace engine {
 class Image;

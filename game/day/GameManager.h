@@ -24,11 +24,11 @@
 #include "engine/tween/Tween.h"
 #include "game/day/CheckInRewardsList.h"
 #include "game/day/TemporaryModifier.h"
-#include "game/foundation/DayGameTime.h"
-#include "game/foundation/GameTime.h"
-#include "game/foundation/Location.h"
-#include "game/foundation/Singleton.h"
-#include "game/foundation/TemporaryModifierType.h"
+#include "game/foundation/types/DayGameTime.h"
+#include "game/foundation/types/GameTime.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/types/TemporaryModifierType.h"
 
 namespace engine {
 class CanvasGroup;

@@ -13,10 +13,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/day/GameManager.h"
-#include "game/foundation/DataManager.h"
-#include "game/foundation/ObjectPoolingManager.h"
-#include "game/foundation/SoundManager.h"
-#include "game/foundation/Statistics.h"
+#include "game/foundation/save/DataManager.h"
+#include "game/foundation/runtime/ObjectPoolingManager.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/save/Statistics.h"
 #include "game/screens/UIElement.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Text.h"
-#include "game/foundation/DataManager.h"
+#include "game/foundation/save/DataManager.h"
 
 namespace game {
 

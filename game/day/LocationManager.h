@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/day/LocationSceneBinding.h"
-#include "game/foundation/Singleton.h"
+#include "game/foundation/runtime/Singleton.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/Location.h"
+#include "game/foundation/types/Location.h"
 
 namespace engine {
 class CanvasGroup;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/foundation/Singleton.h"
-#include "game/foundation/TutorialID.h"
+#include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/types/TutorialID.h"
 
 namespace game {
 

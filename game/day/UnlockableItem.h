@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/foundation/ItemType.h"
+#include "game/foundation/types/ItemType.h"
 
 namespace game {
 

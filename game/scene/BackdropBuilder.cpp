@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/foundation/Location.h"
+#include "game/foundation/types/Location.h"
 #include "game/scene/SceneBuilder.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/text/TextLayout.h"
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 #include "game/screens/ScreenTransition.h"
 
 namespace engine {

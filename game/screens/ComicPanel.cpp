@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/DataManager.h"
+#include "game/foundation/save/DataManager.h"
 
 namespace game {
 

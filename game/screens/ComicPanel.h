@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/foundation/ComicPage.h"
-#include "game/foundation/Singleton.h"
+#include "game/foundation/types/ComicPage.h"
+#include "game/foundation/runtime/Singleton.h"
 
 namespace game {
 

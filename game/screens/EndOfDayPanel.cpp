@@ -1,7 +1,7 @@
 #include "game/screens/EndOfDayPanel.h"
 
 #include "game/day/GameManager.h"
-#include "game/foundation/GameEvents.h"
+#include "game/foundation/runtime/GameEvents.h"
 #include "game/screens/UIManager.h"
 
 namespace game {

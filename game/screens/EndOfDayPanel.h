@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/Singleton.h"
+#include "game/foundation/runtime/Singleton.h"
 
 namespace game {
 

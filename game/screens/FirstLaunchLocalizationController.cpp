@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Preferences.h"
-#include "game/foundation/BuildEnvironmentInfo.h"
+#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/screens/LanguageController.h"
 
 namespace game {

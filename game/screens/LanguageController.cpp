@@ -4,7 +4,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/Preferences.h"
-#include "game/foundation/BuildEnvironmentInfo.h"
+#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 
 namespace game {
 

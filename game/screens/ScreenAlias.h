@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 
 namespace game {
 

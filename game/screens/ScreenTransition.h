@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 #include "game/screens/FadeStyle.h"
 #include "game/screens/TransitionDirection.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 #include "game/screens/UIElementState.h"
 #include "game/screens/UIPosition.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Text.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/foundation/GameEvents.h"
+#include "game/foundation/runtime/GameEvents.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "game/foundation/ScreenID.h"
+#include "game/foundation/types/ScreenID.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/foundation/GameEventType.h"
-#include "game/foundation/Location.h"
+#include "game/foundation/types/GameEventType.h"
+#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

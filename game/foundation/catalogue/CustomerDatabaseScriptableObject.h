@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/CustomerType.h"
-#include "game/foundation/Location.h"
-#include "game/foundation/Sex.h"
+#include "game/foundation/types/CustomerType.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/types/Sex.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

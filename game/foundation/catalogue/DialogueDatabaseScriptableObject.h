@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/Location.h"
+#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

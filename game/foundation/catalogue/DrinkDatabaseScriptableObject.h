@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/Ingredient.h"
+#include "game/foundation/types/Ingredient.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/foundation/Container.h"
-#include "game/foundation/Drink.h"
-#include "game/foundation/Location.h"
-#include "game/foundation/ShopItemID.h"
+#include "game/foundation/types/Container.h"
+#include "game/foundation/types/Drink.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/types/ShopItemID.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

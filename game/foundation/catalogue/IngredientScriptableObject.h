@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/Container.h"
-#include "game/foundation/Ingredient.h"
-#include "game/foundation/IngredientForm.h"
-#include "game/foundation/ShopItemID.h"
+#include "game/foundation/types/Container.h"
+#include "game/foundation/types/Ingredient.h"
+#include "game/foundation/types/IngredientForm.h"
+#include "game/foundation/types/ShopItemID.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/foundation/Achievement.h"
-#include "game/foundation/Location.h"
+#include "game/foundation/types/Achievement.h"
+#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/Location.h"
-#include "game/foundation/ShopItemID.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/types/ShopItemID.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PurchaseCurrency.h"
 #include "game/foundation/catalogue/ShopUnlockContext.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/ShopItemID.h"
+#include "game/foundation/types/ShopItemID.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/ItemType.h"
+#include "game/foundation/types/ItemType.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/foundation/DecorCategory.h"
+#include "game/foundation/types/DecorCategory.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 
 namespace game {

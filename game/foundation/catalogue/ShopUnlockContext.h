@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "game/foundation/ItemType.h"
-#include "game/foundation/ShopItemID.h"
+#include "game/foundation/types/ItemType.h"
+#include "game/foundation/types/ShopItemID.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/ItemType.h"
-#include "game/foundation/SkinID.h"
+#include "game/foundation/types/ItemType.h"
+#include "game/foundation/types/SkinID.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/SoundType.h"
+#include "game/foundation/types/SoundType.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PitchModifierMode.h"
 

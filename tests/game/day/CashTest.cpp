@@ -6,7 +6,7 @@
 
 #include "DayFixture.h"
 #include "engine/platform/UtcClock.h"
-#include "game/foundation/Statistics.h"
+#include "game/foundation/save/Statistics.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/AppInfo.h"
 #include "game/day/UnlockableItem.h"
-#include "game/foundation/BuildEnvironmentInfo.h"
+#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/preparation/Highlightable.h"
+#include "game/preparation/items/Highlightable.h"
 
 namespace game {
 namespace {

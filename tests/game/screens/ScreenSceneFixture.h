@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/GameEvents.h"
+#include "game/foundation/runtime/GameEvents.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
 
