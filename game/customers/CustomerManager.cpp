@@ -6,7 +6,7 @@ namespace game {
 
 void CustomerManager::GenerateFirstCustomer() {
     generateCustomers = true;
-    if (GameManager* game = GameManager::Instance()) game->isTimeProgressing = true;
+    if (GameManager* game = GameManager::Instance()) game->SetTimeProgressing(true);
 }
 
 }  // namespace game

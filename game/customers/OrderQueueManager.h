@@ -1,21 +1,19 @@
 #pragma once
 
+#include "game/day/IOrderPlanner.h"
 #include "game/foundation/runtime/Singleton.h"
 
 namespace game {
 
 // The day's order plan.
 // Still missing: the planner itself (default drink, streaks, weighted picks, coverage passes); this
-// stand-in only counts the builds and clears.
-class OrderQueueManager : public Singleton<OrderQueueManager> {
+// stand-in plans nothing.
+class OrderQueueManager : public Singleton<OrderQueueManager>, public IOrderPlanner {
 public:
     // Plans the day's orders from what the table can make.
-    void BuildQueueForDay() { ++builds; }
+    void BuildQueueForDay() override {}
     // Drops every planned order.
-    void ClearQueue() { ++clears; }
-
-    int builds = 0;
-    int clears = 0;
+    void ClearQueue() override {}
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// GameManager: creation and first start, the main-menu tap, screen switches and sound profiles, pause,
-// Escape and the settings.
+// GameManager: creation and first start, the day start, end and close, the main-menu tap, screen
+// switches and sound profiles, pause and Escape.
 #include "game/day/GameManager.h"
 
 #include <algorithm>
@@ -7,32 +7,27 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppInfo.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/Text.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweenShortcuts.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/day/CalendarManager.h"
-#include "game/day/LocationManager.h"
-#include "game/day/TutorialManager.h"
+#include "game/day/IComicPanel.h"
+#include "game/day/ICustomerFlow.h"
+#include "game/day/IDailyLoginPopup.h"
+#include "game/day/IEndOfDayPanel.h"
+#include "game/day/IHighlightTarget.h"
+#include "game/day/IOrderPlanner.h"
+#include "game/day/ISupplyContainer.h"
+#include "game/day/ITableItem.h"
+#include "game/day/ITutorialQueue.h"
 #include "game/day/UnlockableItem.h"
-#include "game/foundation/runtime/BuildEnvironmentInfo.h"
-#include "game/foundation/save/DataManager.h"
-#include "game/foundation/runtime/GameEvents.h"
-#include "game/foundation/sound/SoundManager.h"
-#include "game/foundation/catalogue/ShopBaseScriptableObject.h"
-#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/preparation/items/Highlightable.h"
-#include "game/preparation/items/SkinnableItem.h"
-#include "game/screens/ComicPanel.h"
-#include "game/screens/DailyLoginUI.h"
+#include "game/foundation/runtime/ObjectPoolingManager.h"
+#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/Statistics.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/screens/LanguageController.h"
 #include "game/screens/UIManager.h"
 
@@ -63,68 +58,222 @@ void PlaySound(SoundType type) {
 
 }  // namespace
 
-std::string GameManager::ContainerLabelKey() {
-    return BuildEnvironmentInfo::PreferenceKey("ContainerLabel_");
-}
-std::string GameManager::MasterVolumeKey() {
-    return BuildEnvironmentInfo::PreferenceKey("MasterVolume_");
-}
-
 // --------------------------------------------------------------------------------- creation and start
+
+std::vector<std::string> GameManager::MissingReferences() const {
+    std::vector<std::string> missing;
+    clock_.AddMissingReferences(missing);
+    cash_.AddMissingReferences(missing);
+    settings_.AddMissingReferences(missing);
+    if (menuGameObject_ == nullptr) missing.emplace_back("menuGameObject");
+    if (customerFlow_ == nullptr) missing.emplace_back("customer flow");
+    if (orderPlanner_ == nullptr) missing.emplace_back("order planner");
+    if (tutorials_ == nullptr) missing.emplace_back("tutorial queue");
+    if (comicPanel_ == nullptr) missing.emplace_back("comic panel");
+    if (endOfDayPanel_ == nullptr) missing.emplace_back("end-of-day panel");
+    if (dailyLoginPopup_ == nullptr) missing.emplace_back("daily-login popup");
+    return missing;
+}
 
 void GameManager::OnInstanceAwake() {
     DataManager::Load();
-    if (shopDatabase != nullptr) AddInitialShopItems();
-}
-
-void GameManager::AddInitialShopItems() {
-    GameDataVersion5* data = DataManager::GameData();
-    if (data == nullptr) return;
-    for (const ShopBaseScriptableObject* item : shopDatabase->initialUnlockedShopItems) {
-        if (item != nullptr) data->AddUnlockedShopItem(item->id);
-    }
-    initialItemsAdded_ = true;
+    settings_.AddInitialShopItems();
 }
 
 void GameManager::Start() {
-    if (!initialItemsAdded_ && shopDatabase != nullptr) AddInitialShopItems();
-    BackfillUnlocksForAllLocations();
-    for (UnlockableItem* item : unlockableItems) {
-        if (item != nullptr) item->Initialize();
+    // Checked once here; later code still guards each reference but says nothing more.
+    const std::vector<std::string> missing = MissingReferences();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+        engine::Log::Warning("GameManager is missing required references: " + names);
     }
-    for (SkinnableItem* item : skinnableItems) {
-        if (item != nullptr) item->Initialize();
-    }
+    settings_.FirstStart(*this);
+}
 
-    const bool labelsShown = engine::Preferences::GetInt(ContainerLabelKey(), 1) == 1;
-    if (containerLabelsToggle != nullptr) {
-        containerLabelsToggle->SetIsOnWithoutNotify(labelsShown);
-        containerLabelsToggle->onValueChanged().AddListener(
-            [this](bool isOn) { OnContainerLabelVisibilityChanged(isOn); });
+void GameManager::Update() {
+    // A day whose clock stopped with nobody at the counter has no customer left to close it.
+    if (closePending_ && engine::Time::frameCount() > closeRequestFrame_) {
+        closePending_ = false;
+        const bool counterEmpty = customerFlow_ == nullptr || !customerFlow_->HasCustomersAtCounter();
+        if (dayPhase_ == DayPhase::Ended && counterEmpty) OpenEndOfDay();
     }
-    OnContainerLabelVisibilityChanged(labelsShown);
+    // A day start waiting on a screen change that was killed before it ended would never play.
+    if (dayPhase_ == DayPhase::Starting && waitingOnScreen_ && !dayStartScreen_.IsActive()) PlayDayStart();
+    if (isPlaying_ && clock_.isTimeProgressing() && clock_.Step(engine::Time::deltaTime())) EndDay();
+    CheckEscape();
+}
 
-    if (cashText != nullptr) cashTextColor = cashText->color();
-    if (LocationManager* locations = LocationManager::Instance()) locations->RefreshLocationBackground();
-    RefreshTimeOfDayBackgrounds();
+// ------------------------------------------------------------------------------------- the day start
+
+void GameManager::StartNewDay() {
+    GameDataVersion5* data = DataManager::GameData();
+    if (data == nullptr) return;
+    StartNewDay(data->location == Location::Erbil || !IsBeginningOfDayOfCity());
+}
+
+void GameManager::StartNewDay(bool advanceDay) {
+    if (IsDayActive()) {
+        engine::Log::Info("StartNewDay ignored: a day is already starting or running");
+        return;
+    }
+    BuildDayStart(advanceDay);
+}
+
+bool GameManager::IsComicSeen(ComicPage page) const {
+    return comicPanel_ != nullptr && comicPanel_->IsComicPageSeen(page);
+}
+
+void GameManager::BuildDayStart(bool advanceDay) {
+    dayPhase_ = DayPhase::Starting;
+    closePending_ = false;
+    dayStartPlayed_ = false;
+    waitingOnScreen_ = false;
+
+    engine::Sequence screen = OpenCustomerPanel();
+    dayStartSequence_ = engine::Sequence::Create();
+    dayStartSequence_.Pause();
+    dayStartSequence_.SetTarget(this);  // dies with the game manager
+    if (advanceDay) AdvanceDay();
+
+    engine::Tween nightToDay = TransitionFromNightToDay();
+    if (nightToDay.IsActive()) dayStartSequence_.Append(nightToDay);
+    dayStartSequence_.AppendCallback([this] {
+        dayPhase_ = DayPhase::Running;
+        ResetDay();
+    });
+    dayStartSequence_.AppendCallback([this] { PlayGame(); });
+    dayStartSequence_.AppendCallback([this] {
+        if (orderPlanner_ != nullptr) orderPlanner_->BuildQueueForDay();
+    });
+    dayStartSequence_.AppendCallback([this] {
+        if (customerFlow_ != nullptr) customerFlow_->GenerateFirstCustomer();
+    });
+    dayStartSequence_.AppendCallback([this] {
+        if (tutorials_ != nullptr) tutorials_->Enqueue(TutorialID::ExplainCustomerCardsAndTakingOrders);
+    });
+    dayStartSequence_.AppendCallback([this] { SetCustomerPanelSoundProfile(); });
+
+    if (IsComicSeen(ComicPage::IntroductionToGameErbilCity)) {
+        if (screen.IsActive()) {
+            // Refused screen changes return an empty sequence: then the day starts at once.
+            dayStartScreen_ = screen;
+            waitingOnScreen_ = true;
+            screen.AppendCallback([game = engine::Handle<GameManager>(this)] {
+                if (GameManager* g = game.Get()) g->PlayDayStart();
+            });
+        } else {
+            PlayDayStart();
+        }
+    } else {
+        SetComicsSoundProfile();
+        if (comicPanel_ != nullptr) {
+            comicPanel_->OpenComicPanel(ComicPage::IntroductionToGameErbilCity,
+                                        [game = engine::Handle<GameManager>(this)] {
+                                            if (GameManager* g = game.Get()) g->PlayDayStart();
+                                        });
+        } else {
+            PlayDayStart();
+        }
+    }
+    clock_.ClearBackdropLatches();
+}
+
+void GameManager::PlayDayStart() {
+    if (dayStartPlayed_ || dayPhase_ != DayPhase::Starting) return;
+    dayStartPlayed_ = true;
+    waitingOnScreen_ = false;
+    dayStartSequence_.Play();
+}
+
+void GameManager::ResetDay() {
+    clock_.SetGameMinuteAccumulator(0);
+    totals_ = DayTotals{};
+    if (orderPlanner_ != nullptr) orderPlanner_->ClearQueue();
+    if (customerFlow_ != nullptr) customerFlow_->ClearCrowdOccupants();
+}
+
+// ------------------------------------------------------------------------------- the end and the close
+
+void GameManager::EndDay() {
+    clock_.StopAtDayEnd();
+    if (customerFlow_ != nullptr) {
+        customerFlow_->StopGeneratingCustomers();
+        customerFlow_->StartCrowdLeaveSequence();
+    }
+    if (dayPhase_ == DayPhase::Running) dayPhase_ = DayPhase::Ended;
+    const bool counterEmpty = customerFlow_ == nullptr || !customerFlow_->HasCustomersAtCounter();
+    if (dayPhase_ == DayPhase::Ended && counterEmpty) {
+        closePending_ = true;
+        closeRequestFrame_ = engine::Time::frameCount();
+    }
+}
+
+void GameManager::OpenEndOfDay() {
+    if (dayPhase_ != DayPhase::Running && dayPhase_ != DayPhase::Ended) {
+        engine::Log::Info("OpenEndOfDay ignored: no running day to close");
+        return;
+    }
+    dayPhase_ = DayPhase::Closed;
+    closePending_ = false;
+
+    engine::Log::Info(engine::Format("Open EndOfDay, Star Count: {0}", GetStarCount()));
+    if (IsFailedDay()) {
+        engine::Log::Info(engine::Format("Day failed with Start count: {0}", 0));
+        RetryDay();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAllSounds();
     if (GameDataVersion5* data = DataManager::GameData()) {
-        GameEvents::RaiseTimeOfDayChanged(data->GetDayGameTime().time);
+        auto& finished = data->storyFinishedLocations;
+        if (data->GetDayGameTime().day == DayGameTime::MaxDay &&
+            std::find(finished.begin(), finished.end(), data->location) == finished.end()) {
+            finished.push_back(data->location);
+        }
     }
-    RefreshCashUI();
-    SetMainMenuSoundProfile();
-    if (versionText != nullptr) versionText->SetText("v" + engine::AppInfo::Version());
+    if (endOfDayPanel_ != nullptr) endOfDayPanel_->Open();
+    DataManager::Save();
+}
 
-    float volume = engine::Preferences::GetFloat(MasterVolumeKey(), 1.0f);
-    if (masterVolumeSlider != nullptr) {
-        masterVolumeSlider->SetValue(volume);
-        volume = masterVolumeSlider->value();
+int GameManager::GetStarCount() const {
+    if (totals_.customersGenerated <= 0) return 0;
+    const float r = totals_.dailySatisfaction / static_cast<float>(totals_.customersGenerated);
+    if (r >= 0.75f) return 3;
+    if (r >= 0.5f) return 2;
+    if (r >= 0.25f) return 1;
+    return 0;
+}
+
+bool GameManager::IsFailedDay() const {
+    return GetStarCount() == 0;
+}
+
+void GameManager::ResetAndRefillItems() {
+    ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
+    for (engine::Object* item : items_) {
+        if (item == nullptr) continue;
+        if (ITableItem* resettable = item->GetComponent<ITableItem>()) resettable->ResetState();
+        if (pool != nullptr) pool->ReturnObjectToPool(item);
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetMasterVolume(volume);
-    if (masterVolumeSlider != nullptr) {
-        masterVolumeSlider->onValueChanged().AddListener(
-            [this](float value) { OnMasterVolumeChanged(value); });
+    items_.clear();
+    for (ISupplyContainer* container : ingredientContainers_) {
+        if (container != nullptr && container->IsInPlay()) container->RefillOffscreen();
     }
-    LanguageController::ApplyStartupLanguage();
+}
+
+// ------------------------------------------------------------------------------------ cash and totals
+
+void GameManager::AddCashAmount(float amount, float tip, engine::Vector2 spawnPosition,
+                                engine::Object* parent) {
+    totals_.sales += amount;
+    totals_.tips += tip;
+    cash_.AddCashAmount(amount + tip, spawnPosition, parent);
+}
+
+void GameManager::AddCustomerSatisfaction(float satisfaction) {
+    Statistics::AddCustomerServed(1);
+    ++totals_.customersServed;
+    totals_.dailySatisfaction += satisfaction;
+    Statistics::AddCustomerSatisfaction(satisfaction);
 }
 
 // -------------------------------------------------------------------------------------- the main menu
@@ -145,8 +294,8 @@ void GameManager::MainMenuTapToStart() {
     if (data->location != Location::Erbil || !IsBeginningOfDayOfCity()) {
         engine::Log::Info("Not First Time Open The Game");
         OpenScreen(ScreenID::NewDay);
-        if (!data->dailyLogin.isRewardClaimedToday) {
-            if (DailyLoginUI* login = DailyLoginUI::Instance()) login->OpenDailyLogin();
+        if (!data->dailyLogin.isRewardClaimedToday && dailyLoginPopup_ != nullptr) {
+            dailyLoginPopup_->OpenDailyLogin();
         }
     } else if (LanguageController::HasChosenLanguage()) {
         engine::Log::Info("First day, language already chosen");
@@ -167,26 +316,6 @@ engine::Routine GameManager::StartFirstDayAfterLanguage() {
     StartNewDay(false);
 }
 
-void GameManager::ShowLocaliztionPanle(bool show) {
-    if (LocalaztionWindow == nullptr) return;
-    engine::Object& window = LocalaztionWindow->gameObject();
-    engine::Tweens::Kill(&window);
-    const engine::Handle<engine::CanvasGroup> group(LocalaztionWindow);
-    if (show) {
-        window.SetActive(true);
-        engine::DoFade(*LocalaztionWindow, 1.0f, 0.5f).SetEase(engine::Ease::OutQuad).OnComplete([group] {
-            if (engine::CanvasGroup* g = group.Get()) {
-                g->SetInteractable(true);
-                g->SetBlocksRaycasts(true);
-            }
-        });
-    } else {
-        engine::DoFade(*LocalaztionWindow, 0.0f, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([group] {
-            if (engine::CanvasGroup* g = group.Get()) g->gameObject().SetActive(false);
-        });
-    }
-}
-
 // ------------------------------------------------------------------------------------ screen switches
 
 engine::Sequence GameManager::OpenCustomerPanel() {
@@ -196,30 +325,28 @@ engine::Sequence GameManager::OpenCustomerPanel() {
 
 engine::Sequence GameManager::OpenPreparationPanel() {
     SetPreparationPanelSoundProfile();
-    for (UnlockableItem* item : unlockableItems) {
+    const auto& unlocked = recent_.recentlyUnlockedShopItemScriptableObjects;
+    for (UnlockableItem* item : settings_.unlockableItems()) {
         if (item == nullptr) continue;
         const bool recent =
-            std::any_of(recentlyUnlockedShopItemScriptableObjects.begin(),
-                        recentlyUnlockedShopItemScriptableObjects.end(),
-                        [item](const ShopItemScriptableObject* shopItem) {
-                            return shopItem != nullptr && shopItem->UnlocksItemType(item->type);
-                        });
+            std::any_of(unlocked.begin(), unlocked.end(), [item](const ShopItemScriptableObject* shopItem) {
+                return shopItem != nullptr && shopItem->UnlocksItemType(item->type);
+            });
         if (!recent) continue;
-        if (auto* highlight = item->gameObject().GetComponent<Highlightable>()) {
+        if (auto* highlight = item->gameObject().GetComponent<IHighlightTarget>()) {
             highlight->Highlight();
         } else {
             engine::Log::Info("not highlightable: " + item->gameObject().name());
         }
     }
     engine::Sequence screen = OpenScreen(ScreenID::Preparation);
-    auto enqueue = [] {
-        TutorialManager* tutorials = TutorialManager::Instance();
-        const GameDataVersion5* data = DataManager::GameData();
-        if (tutorials == nullptr || data == nullptr) return;
-        tutorials->Enqueue(TutorialID::ExplainPreparingTeaThenServing);
+    auto enqueue = [this] {
+        GameDataVersion5* data = DataManager::GameData();
+        if (tutorials_ == nullptr || data == nullptr) return;
+        tutorials_->Enqueue(TutorialID::ExplainPreparingTeaThenServing);
         const auto& owned = data->unlockedShopItems;
         if (std::find(owned.begin(), owned.end(), ShopItemID::MilkJar) != owned.end()) {
-            tutorials->Enqueue(TutorialID::ExplainPreparingMilk);
+            tutorials_->Enqueue(TutorialID::ExplainPreparingMilk);
         }
     };
     // A refused change opened nothing, so there is nothing to explain yet.
@@ -228,9 +355,7 @@ engine::Sequence GameManager::OpenPreparationPanel() {
 }
 
 engine::Sequence GameManager::ClosePreparationPanel() {
-    recentlyUnlockedShopItemScriptableObjects.clear();
-    recentlyUnlockedDrink.clear();
-    recentlyUnlockedIngredient.clear();
+    recent_.Clear();
     return OpenScreen(ScreenID::Customer);
 }
 
@@ -250,39 +375,37 @@ void GameManager::SetComicsSoundProfile() {
 // ---------------------------------------------------------------------------------- pause and Escape
 
 void GameManager::PauseGame() {
-    isPlaying = false;
+    isPlaying_ = false;
     engine::Tweens::PauseAll();
 }
 
 void GameManager::PlayGame() {
-    isPlaying = true;
+    isPlaying_ = true;
     engine::Tweens::PlayAll();
 }
 
 void GameManager::OpenMenu() {
-    if (menuGameObject != nullptr) menuGameObject->SetActive(true);
+    if (menuGameObject_ != nullptr) menuGameObject_->SetActive(true);
     PauseGame();
     if (SoundManager* sound = SoundManager::Instance()) sound->PauseAllSFX();
 }
 
 void GameManager::CloseMenu() {
-    if (menuGameObject != nullptr) menuGameObject->SetActive(false);
+    if (menuGameObject_ != nullptr) menuGameObject_->SetActive(false);
     PlayGame();
     if (SoundManager* sound = SoundManager::Instance()) sound->ResumeAllSFX();
 }
 
 void GameManager::CheckEscape() {
     if (!engine::Input::keyboardPresent() || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    const ComicPanel* comic = ComicPanel::Instance();
-    const TutorialManager* tutorials = TutorialManager::Instance();
     const CalendarManager* calendar = CalendarManager::Instance();
-    if (comic != nullptr && comic->IsOpen()) {
+    if (comicPanel_ != nullptr && comicPanel_->IsOpen()) {
         engine::Log::Info("ComicPanel is open we cant open the menu now");
-    } else if (tutorials != nullptr && tutorials->isTutorialOpen) {
+    } else if (tutorials_ != nullptr && tutorials_->IsTutorialOpen()) {
         engine::Log::Info("Tutorial is open we cant open the menu now");
     } else if (calendar != nullptr && calendar->IsCalendarOpenManually()) {
         engine::Log::Info("Calendar is open we cant open the menu now");
-    } else if (menuGameObject != nullptr && menuGameObject->activeSelf()) {
+    } else if (menuGameObject_ != nullptr && menuGameObject_->activeSelf()) {
         CloseMenu();
     } else {
         OpenMenu();
@@ -290,22 +413,6 @@ void GameManager::CheckEscape() {
 }
 
 // ---------------------------------------------------------------------------------------- settings
-
-void GameManager::OnContainerLabelVisibilityChanged(bool isOn) {
-    PlaySound(SoundType::Button);
-    if (containerLabelsText != nullptr) containerLabelsText->gameObject().SetActive(isOn);
-    for (engine::Object* label : containerLabels) {
-        if (label != nullptr) label->SetActive(isOn);
-    }
-    engine::Preferences::SetInt(ContainerLabelKey(), isOn ? 1 : 0);
-    engine::Preferences::Save();
-}
-
-void GameManager::OnMasterVolumeChanged(float value) {
-    engine::Preferences::SetFloat(MasterVolumeKey(), value);
-    engine::Preferences::Save();
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetMasterVolume(value);
-}
 
 void GameManager::ButtonTapSFX() {
     PlaySound(SoundType::Button);
@@ -315,21 +422,12 @@ void GameManager::StartTapSFX() {
 }
 
 void GameManager::OpenPrivacyPolicyURL() {
-    if (privacyPolicyURL.empty()) return;
-    engine::SdlPlatform::OpenUrl(privacyPolicyURL);
+    if (settings_.privacyPolicyURL().empty()) return;
+    engine::SdlPlatform::OpenUrl(settings_.privacyPolicyURL());
 }
 
 void GameManager::SetLanguageAsDefault() {
     LanguageController::ApplyStartupLanguage();
-}
-
-void GameManager::ExitGame() {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Quit();
-}
-
-void GameManager::ResetGameProgressAndQuit() {
-    DataManager::ClearSave();
-    ExitGame();
 }
 
 }  // namespace game

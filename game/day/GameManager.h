@@ -1,150 +1,104 @@
 #pragma once
-// The heart of the game's loop in the main scene: the current city's day clock (real seconds to game
-// minutes), the start of a day (a tween sequence that fades night to day and brings the first customer),
-// its end when the clock runs out, and its close with the stars, a failed-day retry, the day-15 story
-// mark and the save checkpoint. It also owns every change of the cash with the cash display's
-// animations and floating amounts, the day totals, the temporary modifiers and the reward table, the
-// start-up order of the main scene, the main-menu tap, the switches between the customer and
-// preparation screens with their sound profiles, the pause flag with the pause menu and Escape, and the
-// settings (container labels, master volume, privacy page, quit, reset).
+// The heart of the game's loop in the main scene and the face the other subsystems call: the day start
+// (a tween sequence that fades night to day and brings the first customer), the day's end when the
+// clock runs out and its close (stars, a failed-day retry, the day-15 story mark, the end-of-day panel
+// and the save checkpoint), the day totals, the main-menu tap, the screen switches with their sound
+// profiles and the pause. The clock, the cash with its display, and start-up with the settings live in
+// their own classes, owned here; the operations of each are reached through this face.
 //
-// Authored fields are public and set by the scene builder before the first frame: plain pointers to
-// components of the same scene. Build the object inactive and activate it once shopDatabase is set, or
-// the shop's initial items are added at the first start instead of at creation.
+// The scene's builders hand it its references (texts, widgets, the collaborators of higher subsystems
+// behind the interfaces of this folder) before it is switched on; Start names, in one warning, every
+// required one that is missing. Build the object inactive and activate it once the databases are set,
+// or the shop's initial items are added at the first start instead of at creation.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/day/CheckInRewardsList.h"
-#include "game/day/TemporaryModifier.h"
-#include "game/foundation/types/DayGameTime.h"
-#include "game/foundation/types/GameTime.h"
-#include "game/foundation/types/Location.h"
+#include "game/day/CashRegister.h"
+#include "game/day/DayClock.h"
+#include "game/day/DayTotals.h"
+#include "game/day/RecentUnlocks.h"
+#include "game/day/StartupSettings.h"
 #include "game/foundation/runtime/Singleton.h"
-#include "game/foundation/types/TemporaryModifierType.h"
+#include "game/foundation/types/ComicPage.h"
+#include "game/foundation/types/Location.h"
 
 namespace engine {
-class CanvasGroup;
-class LocalizedText;
 class Object;
-class RectTransform;
-class Slider;
-class Text;
-class Toggle;
 }  // namespace engine
 
 namespace game {
 
-class DrinkDatabaseScriptableObject;
-class DrinkRecipeScriptableObject;
-class IngredientContainer;
-class IngredientScriptableObject;
-class LocationDatabaseScriptableObject;
-class ShopDatabaseScriptableObject;
-class ShopItemScriptableObject;
-class SkinnableItem;
-class UnlockableItem;
-struct CustomerDatabaseScriptableObject;
-struct DialogueDatabaseScriptableObject;
-struct LocationSceneBinding;
-struct SpriteDatabaseScriptableObject;
+class ICustomerFlow;
+class IComicPanel;
+class IDailyLoginPopup;
+class IEndOfDayPanel;
+class IOrderPlanner;
+class ISupplyContainer;
+class ITutorialQueue;
 
 class GameManager : public Singleton<GameManager> {
 public:
-    static constexpr engine::Color kGainColor{0.4f, 0.86f, 0.4f, 1.0f};
+    static constexpr engine::Color kGainColor = CashRegister::kGainColor;
 
-    // ---------------------------------------------------------------- the clock and the day (authored)
-    int32_t realSecondsPerGameDay = 240;
-    float gameMinuteAccumulator = 0;
-    GameTime dayStartTime{7, 30};
-    GameTime dayEndTime{20, 0};
-    GameTime duskStartTime{15, 30};
-    GameTime nightStartTime{18, 0};
-    bool isTimeProgressing = false;
-    bool isDuskTransitionTriggered = false;
-    bool isNightTransitionTriggered = false;
-    engine::Text* timeText = nullptr;
-    engine::Text* calendarDateText = nullptr;
-    engine::LocalizedText* newDayButtonText = nullptr;
-    std::string newDayLabel;
-    std::string beginDayLabel;
-    std::vector<engine::Object*> items;  // table objects spawned during the day
-    std::vector<IngredientContainer*> ingredientContainers;
+    // ------------------------------------------------------------------------- parts and references
+    DayClock& Clock() { return clock_; }
+    const DayClock& Clock() const { return clock_; }
+    CashRegister& Cash() { return cash_; }
+    const CashRegister& Cash() const { return cash_; }
+    StartupSettings& Settings() { return settings_; }
+    const StartupSettings& Settings() const { return settings_; }
 
-    // ------------------------------------------------------------- day state (shared, reset each day)
-    float sales = 0;
-    float tips = 0;
-    float supplyCost = 0;
-    float dailySatisfaction = 0;
-    int32_t customersGenerated = 0;
-    int32_t customersServed = 0;
-    int32_t customersLeft = 0;
-    bool isSweetServedToday = false;
-    bool isDecreasingSatisfactionPaused = false;
-    std::vector<const ShopItemScriptableObject*> recentlyUnlockedShopItemScriptableObjects;
-    std::vector<const DrinkRecipeScriptableObject*> recentlyUnlockedDrink;
-    std::vector<const IngredientScriptableObject*> recentlyUnlockedIngredient;
+    // Collaborators above this folder, each behind this folder's interface.
+    void SetCustomerFlow(ICustomerFlow* flow) { customerFlow_ = flow; }
+    void SetOrderPlanner(IOrderPlanner* planner) { orderPlanner_ = planner; }
+    void SetTutorialQueue(ITutorialQueue* tutorials) { tutorials_ = tutorials; }
+    void SetComicPanel(IComicPanel* comic) { comicPanel_ = comic; }
+    void SetEndOfDayPanel(IEndOfDayPanel* panel) { endOfDayPanel_ = panel; }
+    void SetDailyLoginPopup(IDailyLoginPopup* popup) { dailyLoginPopup_ = popup; }
+    void SetMenuGameObject(engine::Object* menu) { menuGameObject_ = menu; }
+    engine::Object* menuGameObject() const { return menuGameObject_; }
+    void SetIngredientContainers(std::vector<ISupplyContainer*> containers) {
+        ingredientContainers_ = std::move(containers);
+    }
+    // Names of the required references that are not set.
+    std::vector<std::string> MissingReferences() const;
 
-    // ------------------------------------------------------------------------- cash (authored parts)
-    engine::Text* cashText = nullptr;
-    engine::Color cashTextColor = engine::Color::white();
-    engine::RectTransform* cashRectTransform = nullptr;  // carries a UIElement
-    engine::Sequence cashTextSequence;
-    const engine::Prefab* cashParticlePrefab = nullptr;  // a text with a canvas group; outlives the pool
-    engine::RectTransform* canvasRectTransform = nullptr;
-    const engine::Color currencyNegativeColor{0.98f, 0.458f, 0.38f, 1.0f};
-    float tippingPercentage = 0.2f;
-    std::vector<std::optional<TemporaryModifier>> temporaryModifiers =
-        std::vector<std::optional<TemporaryModifier>>(2);
-    std::vector<CheckInRewardsList> loginRewards = std::vector<CheckInRewardsList>(7);
-
-    // -------------------------------------------------------------- start-up and settings (authored)
-    bool isPlaying = false;
-    engine::Object* menuGameObject = nullptr;
-    engine::Toggle* containerLabelsToggle = nullptr;
-    engine::Text* containerLabelsText = nullptr;
-    std::vector<engine::Object*> containerLabels;
-    engine::Slider* masterVolumeSlider = nullptr;
-    engine::Text* versionText = nullptr;
-    std::string privacyPolicyURL;  // empty: the privacy button does nothing
-    engine::CanvasGroup* LocalaztionWindow = nullptr;
-    std::vector<UnlockableItem*> unlockableItems;
-    std::vector<SkinnableItem*> skinnableItems;
-    const ShopDatabaseScriptableObject* shopDatabase = nullptr;
-    const SpriteDatabaseScriptableObject* spriteDatabase = nullptr;
-    const DialogueDatabaseScriptableObject* dialogueDatabase = nullptr;
-    const CustomerDatabaseScriptableObject* customerDatabase = nullptr;
-    const LocationDatabaseScriptableObject* locationDatabase = nullptr;
-    const DrinkDatabaseScriptableObject* drinkDatabase = nullptr;
-
-    GameTime DayStartTime() const { return dayStartTime; }
-    GameTime DayEndTime() const { return dayEndTime; }
-    GameTime DuskStartTime() const { return duskStartTime; }
-    GameTime NightStartTime() const { return nightStartTime; }
+    // ----------------------------------------------------------------------------- shared day state
+    DayTotals& Totals() { return totals_; }
+    const DayTotals& Totals() const { return totals_; }
+    RecentUnlocks& Recent() { return recent_; }
+    // Table objects spawned during the day (the table adds them; a vessel removes itself).
+    std::vector<engine::Object*>& Items() { return items_; }
+    bool isPlaying() const { return isPlaying_; }
+    bool isTimeProgressing() const { return clock_.isTimeProgressing(); }
+    // The first customer showing its order starts the clock.
+    void SetTimeProgressing(bool progressing) { clock_.SetTimeProgressing(progressing); }
+    bool isDecreasingSatisfactionPaused() const { return isDecreasingSatisfactionPaused_; }
+    void SetDecreasingSatisfactionPaused(bool paused) { isDecreasingSatisfactionPaused_ = paused; }
+    GameTime DayStartTime() const { return clock_.DayStartTime(); }
+    GameTime DayEndTime() const { return clock_.DayEndTime(); }
+    GameTime DuskStartTime() const { return clock_.DuskStartTime(); }
+    GameTime NightStartTime() const { return clock_.NightStartTime(); }
 
     // ------------------------------------------------------------------------------ clock and day
-    // Real seconds one day of that city lasts on that story day.
-    static int32_t GetRealSecondsPerGameDay(int64_t day, Location location);
-    // Minutes from dayStartTime to dayEndTime.
-    int64_t DaySpanMinutes() const;
+    static int32_t GetRealSecondsPerGameDay(int64_t day, Location location) {
+        return DayClock::GetRealSecondsPerGameDay(day, location);
+    }
     // Starts a day: opens the customer screen, then fades night to day and brings the first customer.
-    // Ignored (with a log line) while a day is starting, running or waiting to be closed.
+    // While another screen change runs it waits for that change first. A day that ended and was never
+    // closed is closed first. Ignored (with a log line) while a day is starting or running.
     void StartNewDay(bool advanceDay);
     // The calendar's day start: advances except in a city that stands at the beginning of its day 1.
     void StartNewDay();
-    // The next day of the current city (at most 15) at dayStartTime.
-    void AdvanceDay();
-    // Sets the current city's day and clock (clamped) and the accumulator to match.
-    void SetDayGameTime(int64_t day, int64_t hour, int64_t minute);
-    // The current day again, at dayStartTime.
-    void ResetTimeToBeginningOfDay();
+    void AdvanceDay() { clock_.AdvanceDay(); }
+    void SetDayGameTime(int64_t day, int64_t hour, int64_t minute) { clock_.SetDayGameTime(day, hour, minute); }
+    void ResetTimeToBeginningOfDay() { clock_.ResetTimeToBeginningOfDay(); }
     // Stops the clock at the day's end. When a started day has nobody at the counter, the close of day
     // follows on the next frame (no customer will leave to trigger it).
     void EndDay();
@@ -155,49 +109,46 @@ public:
     int GetStarCount() const;
     // The day earned no star.
     bool IsFailedDay() const;
-    // Steps the day counter back (not below 1) at dayStartTime and fades back to morning.
-    void RetryDay();
+    void RetryDay() { clock_.RetryDay(); }
     // Returns the day's table objects to the pool and refills the active containers.
     void ResetAndRefillItems();
-    // The current city is at day 1 and its clock's hour has not passed dayStartTime's hour.
-    bool IsBeginningOfDayOfCity() const;
-    // Writes the current city's clock ("07:38") and day to their texts.
-    void RefreshTimeUI();
-    // Labels the new-day button for a city's first day or for the next day.
-    void RefreshNewDayButtonText();
-    // Fades the dusk and night backdrops in once each when their time has come.
-    void RefreshTimeOfDayBackgrounds();
-    // Hides the dusk backdrop at once; the returned tween fades the night backdrop out (inert when the
-    // city has no backdrops).
-    engine::Tween TransitionFromNightToDay();
+    bool IsBeginningOfDayOfCity() const { return clock_.IsBeginningOfDayOfCity(); }
+    void RefreshTimeUI() { clock_.RefreshTimeUI(); }
+    void RefreshNewDayButtonText() { clock_.RefreshNewDayButtonText(); }
+    void RefreshTimeOfDayBackgrounds() { clock_.RefreshTimeOfDayBackgrounds(); }
+    engine::Tween TransitionFromNightToDay() { return clock_.TransitionFromNightToDay(); }
     // The calendar unlock backfill of every unlocked city (arrives with the calendar; nothing yet).
     void BackfillUnlocksForAllLocations() {}
+    // True from a day start until its close of day.
+    bool IsDayActive() const { return dayPhase_ != DayPhase::Idle && dayPhase_ != DayPhase::Closed; }
 
     // --------------------------------------------------------------------------------------- cash
-    // Gains: the cash grows, the display counts up and punches; with a position a floating "+" amount
-    // rises there (under parent, else the canvas). The payment form also adds to sales and tips.
-    void AddCashAmount(float amount);
-    void AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent);
+    void AddCashAmount(float amount) { cash_.AddCashAmount(amount); }
+    void AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+        cash_.AddCashAmount(amount, spawnPosition, parent);
+    }
+    // A customer's payment: adds to the day's sales and tips, then gains both with a floating amount.
     void AddCashAmount(float amount, float tip, engine::Vector2 spawnPosition, engine::Object* parent);
-    // A charge that is refused (display shake, log line, false) when the cash does not cover it.
-    bool SubtractCashAmount(float amount);
-    // The same with a floating "-" amount shown only when taken.
-    bool SubtractCashAmount(float amount, engine::Vector2 spawnPosition);
-    // A charge always attempted: the floating amount shows whether or not the cash covered it.
-    void SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent);
-    // Sets the cash with no sound or animation.
-    void SetCashAmount(float amount);
-    // Shows the saved cash, or a value on its way there, as a whole number.
-    void RefreshCashUI();
-    void RefreshCashUI(float value);
+    bool SubtractCashAmount(float amount) { return cash_.SubtractCashAmount(amount); }
+    bool SubtractCashAmount(float amount, engine::Vector2 spawnPosition) {
+        return cash_.SubtractCashAmount(amount, spawnPosition);
+    }
+    void SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+        cash_.SubtractCashAmount(amount, spawnPosition, parent);
+    }
+    void SetCashAmount(float amount) { cash_.SetCashAmount(amount); }
+    void RefreshCashUI() { cash_.RefreshCashUI(); }
+    void RefreshCashUI(float value) { cash_.RefreshCashUI(value); }
     // Counts a served customer's payment fraction (0 for one who refused to pay).
     void AddCustomerSatisfaction(float satisfaction);
     // Doubles the day's tips total; the cash does not change.
-    void DoubleTips() { tips *= 2.0f; }
-    // Replaces the type's slot; a type with no slot is warned about and ignored.
-    void SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc);
-    // The slot's amount, or defaultAmount for a type with no slot, an empty slot or an expired one.
-    float GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const;
+    void DoubleTips() { totals_.tips *= 2.0f; }
+    void SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc) {
+        cash_.SetTemporaryModifier(type, amount, expireAtUtc);
+    }
+    float GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const {
+        return cash_.GetTemporaryModifierOrDefault(type, defaultAmount);
+    }
 
     // ------------------------------------------------------------------------- menus and screens
     // The main menu's tap: first day of a new game, or the new-day screen. Taken only on the main menu,
@@ -218,29 +169,21 @@ public:
     void SetPreparationPanelSoundProfile();
     void SetCustomerPanelSoundProfile();
     void SetComicsSoundProfile();
-    // Settings handlers: apply the choice and store it at once.
-    void OnContainerLabelVisibilityChanged(bool isOn);
-    void OnMasterVolumeChanged(float value);
+    void OnContainerLabelVisibilityChanged(bool isOn) { settings_.OnContainerLabelVisibilityChanged(isOn); }
+    void OnMasterVolumeChanged(float value) { settings_.OnMasterVolumeChanged(value); }
     // Button sounds.
     void ButtonTapSFX();
     void StartTapSFX();
-    // Opens privacyPolicyURL in the browser; nothing when it is empty.
+    // Opens the privacy address in the browser; nothing when it is empty.
     void OpenPrivacyPolicyURL();
-    // Quits the application (at the end of the frame when called inside one).
-    void ExitGame();
-    // Deletes the save file and quits; the preferences stay.
-    void ResetGameProgressAndQuit();
-    // Fades the first-launch language window in (then it takes input) or out (then it is switched off).
-    void ShowLocaliztionPanle(bool show);
+    void ExitGame() { StartupSettings::ExitGame(); }
+    void ResetGameProgressAndQuit() { StartupSettings::ResetGameProgressAndQuit(); }
+    void ShowLocaliztionPanle(bool show) { settings_.ShowLocaliztionPanle(show); }
     // Button handler: goes back to the start-up language (the stored choice, else the device's).
     void SetLanguageAsDefault();
 
-    // The stored preference keys of the settings.
-    static std::string ContainerLabelKey();
-    static std::string MasterVolumeKey();
-
-    // True from a day start until its close of day.
-    bool IsDayActive() const { return dayPhase_ != DayPhase::Idle && dayPhase_ != DayPhase::Closed; }
+    static std::string ContainerLabelKey() { return StartupSettings::ContainerLabelKey(); }
+    static std::string MasterVolumeKey() { return StartupSettings::MasterVolumeKey(); }
 
 protected:
     void OnInstanceAwake() override;
@@ -250,38 +193,41 @@ protected:
 private:
     enum class DayPhase { Idle, Starting, Running, Ended, Closed };
 
-    // clock
-    void StepClock();
     void CheckEscape();
     void ResetDay();
+    void BuildDayStart(bool advanceDay);
     void PlayDayStart();
-    const LocationSceneBinding* CurrentBinding();
-    // cash
-    void KillCashTextSequence();
-    void RestoreCashDisplay();
-    engine::Vector2 CashRestPosition() const;
-    engine::Object* SpawnFloatingText(engine::Vector2 spawnPosition, engine::Object* parent,
-                                      const std::string& text, engine::Color color);
-    void AnimateChargeFloat(engine::Object& floating);
-    void Punch(float amount);
-    // start-up
-    void AddInitialShopItems();
+    bool ScreenChangeRunning() const;
+    bool IsComicSeen(ComicPage page) const;
     engine::Routine StartFirstDayAfterLanguage();
+
+    DayClock clock_;
+    CashRegister cash_;
+    StartupSettings settings_;
+    DayTotals totals_;
+    RecentUnlocks recent_;
+    std::vector<engine::Object*> items_;
+    std::vector<ISupplyContainer*> ingredientContainers_;
+    bool isPlaying_ = false;
+    bool isDecreasingSatisfactionPaused_ = false;
+    engine::Object* menuGameObject_ = nullptr;
+
+    ICustomerFlow* customerFlow_ = nullptr;
+    IOrderPlanner* orderPlanner_ = nullptr;
+    ITutorialQueue* tutorials_ = nullptr;
+    IComicPanel* comicPanel_ = nullptr;
+    IEndOfDayPanel* endOfDayPanel_ = nullptr;
+    IDailyLoginPopup* dailyLoginPopup_ = nullptr;
 
     DayPhase dayPhase_ = DayPhase::Idle;
     bool closePending_ = false;
     int64_t closeRequestFrame_ = 0;
+    std::optional<bool> startWaitingForScreen_;  // a day start (its advance) held until a change ends
     engine::Sequence dayStartSequence_;  // created paused; plays once the customer screen has opened
     engine::Sequence dayStartScreen_;
     bool waitingOnScreen_ = false;
     bool dayStartPlayed_ = false;
-    bool initialItemsAdded_ = false;
     bool firstDayStartPending_ = false;
-    bool cashSequenceMovesDisplay_ = false;  // the running cash sequence shakes or tints the display
-    engine::Vector2 cashShakeOrigin_;
-    std::optional<Location> warnedUnboundCity_;
-    std::optional<DayGameTime> shownTime_;  // what the time and day texts show
-    engine::Sequence lastScreenSequence_;
 };
 
 }  // namespace game

@@ -7,14 +7,13 @@ namespace game {
 
 // A table object that is shown once a shop item unlocks its item type.
 // Still missing: showing or hiding by the owned shop items, the unlock event and its achievement;
-// Initialize only records that start-up reached it.
+// Initialize does nothing yet.
 class UnlockableItem : public engine::Component {
 public:
     // Shows the object when its type is owned (start-up).
-    void Initialize() { initialized = true; }
+    void Initialize() {}
 
     ItemType type{};
-    bool initialized = false;
 };
 
 }  // namespace game

@@ -23,10 +23,10 @@
 #include "game/foundation/sound/SoundSetup.h"
 #include "game/foundation/catalogue/Catalogue.h"
 #include "game/scene/BackdropBuilder.h"
+#include "game/panels/ComicPanel.h"
+#include "game/panels/DailyLoginUI.h"
+#include "game/panels/EndOfDayPanel.h"
 #include "game/scene/SceneBuilder.h"
-#include "game/screens/ComicPanel.h"
-#include "game/screens/DailyLoginUI.h"
-#include "game/screens/EndOfDayPanel.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -85,13 +85,13 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
         engine::Log::Warning("No audio engine: the main scene is built without sounds");
     }
     auto* locations = Manager<LocationManager>(*managers, "LocationManager");
-    Manager<CustomerManager>(*managers, "CustomerManager");
-    Manager<OrderQueueManager>(*managers, "OrderQueueManager");
-    Manager<TutorialManager>(*managers, "TutorialManager");
+    auto* customers = Manager<CustomerManager>(*managers, "CustomerManager");
+    auto* orders = Manager<OrderQueueManager>(*managers, "OrderQueueManager");
+    auto* tutorials = Manager<TutorialManager>(*managers, "TutorialManager");
     Manager<CalendarManager>(*managers, "CalendarManager");
-    Manager<ComicPanel>(*managers, "ComicPanel");
-    Manager<EndOfDayPanel>(*managers, "EndOfDayPanel");
-    Manager<DailyLoginUI>(*managers, "DailyLoginUI");
+    auto* comic = Manager<ComicPanel>(*managers, "ComicPanel");
+    auto* endOfDay = Manager<EndOfDayPanel>(*managers, "EndOfDayPanel");
+    auto* dailyLogin = Manager<DailyLoginUI>(*managers, "DailyLoginUI");
     out.uiManager = Manager<UIManager>(*managers, "UIManager");
 
     // Switched on last, once every authored field is set.
@@ -154,32 +154,25 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 
-    // The clock and the day.
-    game.timeText = out.hud.timeText;
-    game.calendarDateText = out.hud.calendarDateText;
-    game.newDayButtonText = SceneBuilder::LocaliserOf(*out.newDay.newDayButtonText);
-    game.newDayLabel = NewDayScreenBuilder::kNewDayLabel;
-    game.beginDayLabel = NewDayScreenBuilder::kBeginDayLabel;
-    // Cash.
-    game.cashText = out.hud.cashText;
-    game.cashRectTransform = out.hud.cashRectTransform;
-    game.cashParticlePrefab = &HudBuilder::CashParticlePrefab();
-    game.canvasRectTransform = &canvasObject->transform();
-    // Start-up and settings.
-    game.isPlaying = false;
-    game.menuGameObject = out.pauseMenu.menu;
-    game.containerLabelsToggle = out.pauseMenu.containerLabelsToggle;
-    game.containerLabelsText = out.preparation.containerLabelsText;
-    game.masterVolumeSlider = out.pauseMenu.masterVolumeSlider;
-    game.versionText = out.pauseMenu.versionText;
-    game.privacyPolicyURL = kPrivacyPolicyURL;
-    game.LocalaztionWindow = out.languageWindow.window;
-    game.shopDatabase = &catalogue.shopDatabase;
-    game.spriteDatabase = &catalogue.spriteDatabase;
-    game.dialogueDatabase = &catalogue.dialogueDatabase;
-    game.customerDatabase = &catalogue.customerDatabase;
-    game.locationDatabase = &catalogue.locationDatabase;
-    game.drinkDatabase = &catalogue.drinkDatabase;
+    game.SetCustomerFlow(customers);
+    game.SetOrderPlanner(orders);
+    game.SetTutorialQueue(tutorials);
+    game.SetComicPanel(comic);
+    game.SetEndOfDayPanel(endOfDay);
+    game.SetDailyLoginPopup(dailyLogin);
+    game.Clock().SetTexts(out.hud.timeText, out.hud.calendarDateText);
+    game.Clock().SetNewDayButton(SceneBuilder::LocaliserOf(*out.newDay.newDayButtonText),
+                                 NewDayScreenBuilder::kNewDayLabel, NewDayScreenBuilder::kBeginDayLabel);
+    game.Cash().SetDisplay(out.hud.cashText, out.hud.cashRectTransform);
+    game.Cash().SetFloatingText(&HudBuilder::CashParticlePrefab(), &canvasObject->transform());
+    game.SetMenuGameObject(out.pauseMenu.menu);
+    StartupSettings& settings = game.Settings();
+    settings.SetWidgets({out.pauseMenu.containerLabelsToggle, out.preparation.containerLabelsText, {},
+                         out.pauseMenu.masterVolumeSlider, out.pauseMenu.versionText});
+    settings.SetPrivacyPolicyURL(kPrivacyPolicyURL);
+    settings.SetLocalizationWindow(out.languageWindow.window);
+    settings.SetDatabases({&catalogue.shopDatabase, &catalogue.spriteDatabase, &catalogue.dialogueDatabase,
+                           &catalogue.customerDatabase, &catalogue.locationDatabase, &catalogue.drinkDatabase});
     gameObject->SetActive(true);
     return out;
 }

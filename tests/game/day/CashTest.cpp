@@ -50,7 +50,7 @@ TEST_F(CashTest, AlwaysAttemptedChargeShowsItsAmountEvenWhenNotTaken) {
     ASSERT_EQ(FloatingTexts().size(), 1u);
     engine::Text* floating = FloatingTexts()[0];
     EXPECT_EQ(floating->text(), "-5.0<sprite name=\"Cash\">");
-    EXPECT_EQ(floating->color(), game->currencyNegativeColor);
+    EXPECT_EQ(floating->color(), game->Cash().currencyNegativeColor());
     headless.Step(5);
     EXPECT_NE(CashPosition(), kCashRest);  // the refusal shakes the display
     headless.Step(30);
@@ -71,8 +71,8 @@ TEST_F(CashTest, PaymentAddsSalesTipsAndRisesAFloatingAmount) {
     RunDay();
     SetCash(500);
     game->AddCashAmount(10, 2, engine::Vector2{300, 400}, nullptr);
-    EXPECT_EQ(game->sales, 10.0f);
-    EXPECT_EQ(game->tips, 2.0f);
+    EXPECT_EQ(game->Totals().sales, 10.0f);
+    EXPECT_EQ(game->Totals().tips, 2.0f);
     EXPECT_EQ(Data().cash, 512.0f);
     ASSERT_EQ(FloatingTexts().size(), 1u);
     engine::Text* floating = FloatingTexts()[0];
@@ -137,14 +137,14 @@ TEST_F(CashTest, ServedCustomersAndDoubledTips) {
     const uint64_t servedBefore = Statistics::GetCustomerServed()->total;
     game->AddCustomerSatisfaction(0.75f);
     game->AddCustomerSatisfaction(0);  // refused to pay: still served
-    EXPECT_EQ(game->customersServed, 2);
-    EXPECT_FLOAT_EQ(game->dailySatisfaction, 0.75f);
+    EXPECT_EQ(game->Totals().customersServed, 2);
+    EXPECT_FLOAT_EQ(game->Totals().dailySatisfaction, 0.75f);
     EXPECT_EQ(Statistics::GetCustomerServed()->total, servedBefore + 2);
 
     SetCash(80);
-    game->tips = 7.5f;
+    game->Totals().tips = 7.5f;
     game->DoubleTips();
-    EXPECT_EQ(game->tips, 15.0f);
+    EXPECT_EQ(game->Totals().tips, 15.0f);
     EXPECT_EQ(Data().cash, 80.0f);
 }
 

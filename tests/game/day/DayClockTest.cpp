@@ -40,25 +40,25 @@ TEST_F(DayClockTest, DayRunsForItsSecondsAndEndsOnce) {
         SCOPED_TRACE(engine::Fmt::Enum(c.city) + " day " + std::to_string(c.day));
         PlaceCity(c.city, c.day);
         game->SetDayGameTime(c.day, 7, 30);
-        game->isTimeProgressing = true;
-        game->customersGenerated = 1;  // a good day: the close keeps the clock at the end
-        game->dailySatisfaction = 1;
-        const int leavesBefore = customers->crowdLeaves;
+        game->SetTimeProgressing(true);
+        game->Totals().customersGenerated = 1;  // a good day: the close keeps the clock at the end
+        game->Totals().dailySatisfaction = 1;
+        const int leavesBefore = fakes.customers.crowdLeaves;
         headless.Step(c.seconds * 60 - 2);
-        EXPECT_TRUE(game->isTimeProgressing);
-        EXPECT_EQ(game->realSecondsPerGameDay, c.seconds);
+        EXPECT_TRUE(game->isTimeProgressing());
+        EXPECT_EQ(game->Clock().realSecondsPerGameDay(), c.seconds);
         headless.Step(3);
-        EXPECT_FALSE(game->isTimeProgressing);
+        EXPECT_FALSE(game->isTimeProgressing());
         EXPECT_EQ(Clock().time, GameTime(20, 0));
-        EXPECT_EQ(customers->crowdLeaves, leavesBefore + 1);
+        EXPECT_EQ(fakes.customers.crowdLeaves, leavesBefore + 1);
         headless.Step(10);
-        EXPECT_EQ(customers->crowdLeaves, leavesBefore + 1);
+        EXPECT_EQ(fakes.customers.crowdLeaves, leavesBefore + 1);
     }
 }
 
 TEST_F(DayClockTest, ClockTruncatesMinutes) {
     RunDay();
-    game->gameMinuteAccumulator = 8.9f;
+    game->Clock().SetGameMinuteAccumulator(8.9f);
     headless.Step(1, 0.0f);
     EXPECT_EQ(Clock().time, GameTime(7, 38));
     EXPECT_EQ(timeText->text(), "07:38");
@@ -76,20 +76,20 @@ TEST_F(DayClockTest, OvershootFrameClampsShowsTheEndAndEndsTheDayThatFrame) {
     });
 
     headless.Step(1, 2.0f);  // 16.7 game minutes in one frame
-    EXPECT_FLOAT_EQ(game->gameMinuteAccumulator, 750.0f);
-    EXPECT_FALSE(game->isTimeProgressing);
-    EXPECT_FALSE(customers->generateCustomers);
-    EXPECT_EQ(customers->crowdLeaves, 1);
+    EXPECT_FLOAT_EQ(game->Clock().gameMinuteAccumulator(), 750.0f);
+    EXPECT_FALSE(game->isTimeProgressing());
+    EXPECT_EQ(fakes.customers.stops, 1);
+    EXPECT_EQ(fakes.customers.crowdLeaves, 1);
     EXPECT_EQ(last, GameTime(20, 0));
     EXPECT_EQ(timeText->text(), "20:00");
-    EXPECT_EQ(endOfDay->opens, 0);  // the close follows on the next frame
+    EXPECT_EQ(fakes.endOfDay.opens, 0);  // the close follows on the next frame
 
     headless.Step();
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
     const int raisedAfterClose = raised;
     headless.Step(30);
-    EXPECT_EQ(customers->crowdLeaves, 1);
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.customers.crowdLeaves, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
     EXPECT_EQ(raised, raisedAfterClose);
 }
 
@@ -98,10 +98,10 @@ TEST_F(DayClockTest, PauseHoldsTheClock) {
     game->SetDayGameTime(1, 7, 30);
     game->PauseGame();
     headless.Step(120);
-    EXPECT_EQ(game->gameMinuteAccumulator, 0.0f);
+    EXPECT_EQ(game->Clock().gameMinuteAccumulator(), 0.0f);
     game->PlayGame();
     headless.Step(60);
-    EXPECT_NEAR(game->gameMinuteAccumulator, 750.0f / 90.0f, 1e-3f);
+    EXPECT_NEAR(game->Clock().gameMinuteAccumulator(), 750.0f / 90.0f, 1e-3f);
 }
 
 TEST_F(DayClockTest, BackdropsFadeInAtDuskAndNightAndBackAtDayStart) {
@@ -110,7 +110,7 @@ TEST_F(DayClockTest, BackdropsFadeInAtDuskAndNightAndBackAtDayStart) {
     headless.Step(61);
     EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(erbil.night->alpha(), 0.0f);
-    EXPECT_TRUE(game->isDuskTransitionTriggered);
+    EXPECT_TRUE(game->Clock().isDuskTransitionTriggered());
 
     game->SetDayGameTime(3, 18, 0);
     headless.Step(61);

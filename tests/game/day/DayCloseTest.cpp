@@ -16,8 +16,8 @@ protected:
     void PlayAndClose(int generated, float satisfaction) {
         game->StartNewDay(false);
         headless.Step(40);  // night fades back to day first
-        game->customersGenerated = generated;
-        game->dailySatisfaction = satisfaction;
+        game->Totals().customersGenerated = generated;
+        game->Totals().dailySatisfaction = satisfaction;
         game->EndDay();
         headless.Step();
     }
@@ -39,8 +39,8 @@ TEST_F(DayCloseTest, StarsFollowTheShareOfSatisfaction) {
     for (const StarCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.generated) + " customers, satisfaction " +
                      std::to_string(c.satisfaction));
-        game->customersGenerated = c.generated;
-        game->dailySatisfaction = c.satisfaction;
+        game->Totals().customersGenerated = c.generated;
+        game->Totals().dailySatisfaction = c.satisfaction;
         EXPECT_EQ(game->GetStarCount(), c.stars);
         EXPECT_EQ(game->IsFailedDay(), c.stars == 0);
     }
@@ -90,15 +90,15 @@ TEST_F(DayCloseTest, FailedDaysAreRetriedAndDayFifteenFinishesTheStory) {
 
 TEST_F(DayCloseTest, CloseWritesTheSaveAndOpensThePanelOnce) {
     RunDay();
-    game->customersGenerated = 2;
-    game->dailySatisfaction = 2;
+    game->Totals().customersGenerated = 2;
+    game->Totals().dailySatisfaction = 2;
     game->EndDay();
     game->OpenEndOfDay();  // a customer leaving in the same frame
     game->OpenEndOfDay();
     headless.Step(3);
     game->EndDay();  // the cheat panel after the close
     headless.Step(3);
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
     EXPECT_TRUE(std::filesystem::exists(DataManager::SaveFilePath()));
     int closes = 0;
     for (const std::string& text : headless.log().Texts(LogLevel::Info)) {
@@ -109,14 +109,13 @@ TEST_F(DayCloseTest, CloseWritesTheSaveAndOpensThePanelOnce) {
 
 TEST_F(DayCloseTest, CustomerAtTheCounterDefersTheCloseToItsDeparture) {
     RunDay();
-    engine::Object* waiting = engine::Object::Create("Customer");
-    customers->customerDataQueue.push_back(waiting);
+    fakes.customers.customerAtCounter = true;
     game->EndDay();
     headless.Step(10);
-    EXPECT_EQ(endOfDay->opens, 0);
-    customers->customerDataQueue.clear();
+    EXPECT_EQ(fakes.endOfDay.opens, 0);
+    fakes.customers.customerAtCounter = false;
     game->OpenEndOfDay();  // the departing customer's hand-back
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
 }
 
 TEST_F(DayCloseTest, SecondDayStartIsIgnoredWhileStartingRunningOrUnclosed) {
@@ -127,7 +126,7 @@ TEST_F(DayCloseTest, SecondDayStartIsIgnoredWhileStartingRunningOrUnclosed) {
     game->StartNewDay(true);  // while running
     game->EndDay();
     game->StartNewDay(true);  // ended, close not yet run
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.orders.builds, 1);
     EXPECT_EQ(Clock().day, 2);
     int ignored = 0;
     for (const std::string& text : headless.log().Texts(LogLevel::Info)) {
@@ -138,7 +137,7 @@ TEST_F(DayCloseTest, SecondDayStartIsIgnoredWhileStartingRunningOrUnclosed) {
     headless.Step();
     game->StartNewDay(true);  // closed: the next day may start
     headless.Step(3);
-    EXPECT_EQ(orders->builds, 2);
+    EXPECT_EQ(fakes.orders.builds, 2);
 }
 
 TEST_F(DayCloseTest, DayStartPlaysAtOnceWhenTheScreenChangeIsRefused) {
@@ -147,11 +146,11 @@ TEST_F(DayCloseTest, DayStartPlaysAtOnceWhenTheScreenChangeIsRefused) {
     game->StartNewDay(false);
     EXPECT_FALSE(ui->transitionSequence.IsActive());
     headless.Step(2);
-    EXPECT_EQ(orders->builds, 1);
-    EXPECT_TRUE(game->isPlaying);
-    EXPECT_TRUE(game->isTimeProgressing);
-    ASSERT_EQ(tutorials->queued.size(), 1u);
-    EXPECT_EQ(tutorials->queued[0], TutorialID::ExplainCustomerCardsAndTakingOrders);
+    EXPECT_EQ(fakes.orders.builds, 1);
+    EXPECT_TRUE(game->isPlaying());
+    EXPECT_TRUE(game->isTimeProgressing());
+    ASSERT_EQ(fakes.tutorials.queued.size(), 1u);
+    EXPECT_EQ(fakes.tutorials.queued[0], TutorialID::ExplainCustomerCardsAndTakingOrders);
 }
 
 TEST_F(DayCloseTest, DayStartWaitsForTheCustomerScreenToOpen) {
@@ -166,9 +165,9 @@ TEST_F(DayCloseTest, DayStartWaitsForTheCustomerScreenToOpen) {
     game->StartNewDay(false);
     headless.Step();
     EXPECT_TRUE(ui->transitionSequence.IsActive());
-    EXPECT_EQ(orders->builds, 0);
+    EXPECT_EQ(fakes.orders.builds, 0);
     headless.Step(6);
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.orders.builds, 1);
 }
 
 TEST_F(DayCloseTest, DayStartWaitsForTheScreenChangeEvenWhenItIsKilled) {
@@ -176,9 +175,9 @@ TEST_F(DayCloseTest, DayStartWaitsForTheScreenChangeEvenWhenItIsKilled) {
     game->StartNewDay(false);
     ASSERT_TRUE(ui->transitionSequence.IsActive());
     ui->transitionSequence.Kill();
-    EXPECT_EQ(orders->builds, 0);
+    EXPECT_EQ(fakes.orders.builds, 0);
     headless.Step(3);
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.orders.builds, 1);
 }
 
 TEST_F(DayCloseTest, UnseenIntroComicRunsBeforeTheDayStart) {
@@ -186,27 +185,27 @@ TEST_F(DayCloseTest, UnseenIntroComicRunsBeforeTheDayStart) {
     headless.Step();
     game->StartNewDay(false);
     headless.Step(3);
-    EXPECT_TRUE(ComicPanel::IsComicSeen(ComicPage::IntroductionToGameErbilCity));
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.comic.opened, std::vector<ComicPage>{ComicPage::IntroductionToGameErbilCity});
+    EXPECT_EQ(fakes.orders.builds, 1);
 }
 
 TEST_F(DayCloseTest, ResetDayClearsTheTotals) {
     RunDay();
-    game->sales = 40;
-    game->tips = 4;
-    game->supplyCost = 3;
-    game->customersServed = 2;
-    game->isSweetServedToday = true;
+    game->Totals().sales = 40;
+    game->Totals().tips = 4;
+    game->Totals().supplyCost = 3;
+    game->Totals().customersServed = 2;
+    game->Totals().isSweetServedToday = true;
     game->EndDay();
     headless.Step();
     game->StartNewDay(true);
     headless.Step(3);
-    EXPECT_EQ(game->sales, 0.0f);
-    EXPECT_EQ(game->tips, 0.0f);
-    EXPECT_EQ(game->supplyCost, 0.0f);
-    EXPECT_EQ(game->customersServed, 0);
-    EXPECT_FALSE(game->isSweetServedToday);
-    EXPECT_EQ(customers->crowdClears, 2);
+    EXPECT_EQ(game->Totals().sales, 0.0f);
+    EXPECT_EQ(game->Totals().tips, 0.0f);
+    EXPECT_EQ(game->Totals().supplyCost, 0.0f);
+    EXPECT_EQ(game->Totals().customersServed, 0);
+    EXPECT_FALSE(game->Totals().isSweetServedToday);
+    EXPECT_EQ(fakes.customers.crowdClears, 2);
 }
 
 }  // namespace

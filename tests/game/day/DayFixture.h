@@ -18,20 +18,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/customers/CustomerManager.h"
-#include "game/customers/OrderQueueManager.h"
+#include "DayFakes.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
-#include "game/day/TutorialManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/runtime/ObjectPoolingManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/sound/SoundMixerGroups.h"
-#include "game/screens/ComicPanel.h"
-#include "game/screens/DailyLoginUI.h"
-#include "game/screens/EndOfDayPanel.h"
 #include "game/screens/UIElement.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
@@ -40,8 +35,9 @@ namespace game::testing {
 
 // The main scene's managers with the game manager's HUD, cash display, floating-text template, backdrops
 // (Erbil and Baghdad have them; other cities none) and settings widgets, on a fresh save in a temporary
-// data folder, preferences in memory. The intro comic counts as seen. Nothing has stepped yet: the
-// first Step runs the game manager's start-up.
+// data folder, preferences in memory; the collaborators above the day are fakes that record what they
+// were asked. The intro comic counts as seen. Nothing has stepped yet: the first Step runs the game
+// manager's start-up.
 class DayFixture : public ::testing::Test {
 public:
     static constexpr engine::Color kCashColor{0.9f, 0.8f, 0.2f, 1.0f};
@@ -103,6 +99,7 @@ public:
     }
 
     std::filesystem::path dir;
+    DayFakes fakes;  // outlives the scene that points at it
     engine::HeadlessWorld headless;
     engine::AudioEngine audio;
     SoundMixerGroups groups;
@@ -113,12 +110,6 @@ public:
 
     GameManager* game = nullptr;
     UIManager* ui = nullptr;
-    CustomerManager* customers = nullptr;
-    OrderQueueManager* orders = nullptr;
-    TutorialManager* tutorials = nullptr;
-    EndOfDayPanel* endOfDay = nullptr;
-    DailyLoginUI* dailyLogin = nullptr;
-    ComicPanel* comic = nullptr;
     CalendarManager* calendar = nullptr;
     ObjectPoolingManager* pool = nullptr;
     engine::Object* canvas = nullptr;
@@ -130,6 +121,7 @@ public:
     engine::Text* labelsText = nullptr;
     engine::Object* label = nullptr;
     engine::Slider* volumeSlider = nullptr;
+    engine::Text* versionText = nullptr;
     engine::CanvasGroup* languageWindow = nullptr;
     Backdrops erbil;
     Backdrops baghdad;
@@ -158,12 +150,6 @@ private:
         SoundManager* sound = Manager<SoundManager>(scene, "Sound");
         sound->soundEffectAudioSourceSlots.clear();
         sound->audioMixer = &audio.mixer();
-        customers = Manager<CustomerManager>(scene, "Customers");
-        orders = Manager<OrderQueueManager>(scene, "Orders");
-        tutorials = Manager<TutorialManager>(scene, "Tutorials");
-        endOfDay = Manager<EndOfDayPanel>(scene, "EndOfDay");
-        dailyLogin = Manager<DailyLoginUI>(scene, "DailyLogin");
-        comic = Manager<ComicPanel>(scene, "Comic");
         calendar = Manager<CalendarManager>(scene, "Calendar");
         ui = Manager<UIManager>(scene, "Screens");
 
@@ -185,24 +171,20 @@ private:
         labelsText = scene.CreateObject("LabelsText", canvas)->AddComponent<engine::Text>();
         label = scene.CreateObject("Label", canvas);
         volumeSlider = scene.CreateObject("Volume", menu)->AddComponent<engine::Slider>();
+        versionText = scene.CreateObject("Version", menu)->AddComponent<engine::Text>();
         engine::Object* window = scene.CreateObject("LanguageWindow", canvas);
         languageWindow = window->AddComponent<engine::CanvasGroup>();
         languageWindow->SetAlpha(0);
         window->SetActive(false);
 
         game = Manager<GameManager>(scene, "Game");
-        game->cashText = cashText;
-        game->cashRectTransform = &cash->transform();
-        game->canvasRectTransform = &canvas->transform();
-        game->cashParticlePrefab = &floatingPrefab;
-        game->timeText = timeText;
-        game->calendarDateText = dayText;
-        game->menuGameObject = menu;
-        game->containerLabelsToggle = labelsToggle;
-        game->containerLabelsText = labelsText;
-        game->containerLabels = {label};
-        game->masterVolumeSlider = volumeSlider;
-        game->LocalaztionWindow = languageWindow;
+        game->Clock().SetTexts(timeText, dayText);
+        game->Cash().SetDisplay(cashText, &cash->transform());
+        game->Cash().SetFloatingText(&floatingPrefab, &canvas->transform());
+        game->SetMenuGameObject(menu);
+        game->Settings().SetWidgets({labelsToggle, labelsText, {label}, volumeSlider, versionText});
+        game->Settings().SetLocalizationWindow(languageWindow);
+        fakes.Register(*game);
     }
 };
 

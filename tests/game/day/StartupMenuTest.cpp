@@ -12,7 +12,7 @@
 #include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/preparation/items/Highlightable.h"
+#include "game/day/IHighlightTarget.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ TEST_P(MainMenuTapTest, TapTakesThePathOfTheSavedState) {
 
     game->MainMenuTapToStart();
     EXPECT_TRUE(headless.log().Contains(LogLevel::Info, c.logLine));
-    EXPECT_EQ(dailyLogin->opens, c.dailyLogin ? 1 : 0);
+    EXPECT_EQ(fakes.dailyLogin.opens, c.dailyLogin ? 1 : 0);
     EXPECT_EQ(languageWindow->gameObject().activeSelf(), c.outcome == TapCase::FirstLaunch);
     EXPECT_EQ(ui->currentScreenId,
               c.outcome == TapCase::NewDayScreen ? ScreenID::NewDay : ui->currentScreenId);
@@ -61,7 +61,7 @@ TEST_P(MainMenuTapTest, TapTakesThePathOfTheSavedState) {
     EXPECT_EQ(game->IsDayActive(), c.outcome == TapCase::StartsAtOnce);
     headless.Step(1, 0.2f);
     headless.Step(3);
-    EXPECT_EQ(orders->builds, c.outcome == TapCase::NewDayScreen ? 0 : 1);
+    EXPECT_EQ(fakes.orders.builds, c.outcome == TapCase::NewDayScreen ? 0 : 1);
     EXPECT_EQ(Clock().day, c.day);  // the first day starts without advancing
     if (c.outcome == TapCase::FirstLaunch) {
         EXPECT_FLOAT_EQ(languageWindow->alpha(), 1.0f);
@@ -98,7 +98,7 @@ TEST_F(MenuTest, TapIsIgnoredOffTheMainMenuDuringAChangeAndWhileAStartIsPending)
     game->MainMenuTapToStart();
     EXPECT_EQ(IgnoredTaps(), 1);
     headless.Step(60);
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.orders.builds, 1);
     game->MainMenuTapToStart();  // day running
     EXPECT_EQ(IgnoredTaps(), 2);
 
@@ -113,7 +113,7 @@ TEST_F(MenuTest, TapIsIgnoredOffTheMainMenuDuringAChangeAndWhileAStartIsPending)
     ui->currentScreenId = ScreenID::Shop;
     game->MainMenuTapToStart();
     EXPECT_EQ(IgnoredTaps(), 4);
-    EXPECT_EQ(orders->builds, 1);
+    EXPECT_EQ(fakes.orders.builds, 1);
 }
 
 // ------------------------------------------------------------------------------------------ start-up
@@ -123,9 +123,7 @@ TEST_F(MenuTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
     stove.id = ShopItemID::MilkJar;
     ShopDatabaseScriptableObject shop;
     shop.initialUnlockedShopItems = {&stove, &stove};
-    game->shopDatabase = &shop;
-    engine::Text* version = engine::Object::Create("Version", canvas)->AddComponent<engine::Text>();
-    game->versionText = version;
+    game->Settings().SetDatabases({&shop});
     std::optional<GameTime> announced;
     GameEvents::TimeOfDayChanged.Subscribe([&](GameTime t) { announced = t; });
     Data().SetDayGameTime(DayGameTime(3, 16, 0));
@@ -133,16 +131,16 @@ TEST_F(MenuTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
     headless.Step();
     const auto& owned = Data().unlockedShopItems;
     EXPECT_EQ(std::count(owned.begin(), owned.end(), ShopItemID::MilkJar), 1);
-    EXPECT_EQ(version->text(), "v" + engine::AppInfo::Version());
+    EXPECT_EQ(versionText->text(), "v" + engine::AppInfo::Version());
     EXPECT_EQ(cashText->text(), "500");
     EXPECT_EQ(announced, GameTime(16, 0));
-    EXPECT_EQ(game->cashTextColor, kCashColor);
+    EXPECT_EQ(game->Cash().cashTextColor(), kCashColor);
     float ambient = 0;
     audio.mixer().GetFloat(SoundManager::MIXER_AMBIENT_VOLUME, ambient);
     EXPECT_NEAR(ambient, Decibels(0.2f), 1e-4f);
     headless.Step(61);
     EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);  // 16:00 is past dusk
-    game->shopDatabase = nullptr;
+    game->Settings().SetDatabases({});
 }
 
 struct LabelCase {
@@ -210,8 +208,8 @@ TEST_F(MenuTest, EscapeTogglesThePauseMenuUnlessSomethingBlocksIt) {
         const char* line;
     };
     const Blocker blockers[] = {
-        {[&](bool on) { comic->isOpen = on; }, "ComicPanel is open we cant open the menu now"},
-        {[&](bool on) { tutorials->isTutorialOpen = on; }, "Tutorial is open we cant open the menu now"},
+        {[&](bool on) { fakes.comic.open = on; }, "ComicPanel is open we cant open the menu now"},
+        {[&](bool on) { fakes.tutorials.open = on; }, "Tutorial is open we cant open the menu now"},
         {[&](bool on) { calendar->isOpenManually = on; }, "Calendar is open we cant open the menu now"},
     };
     for (const Blocker& blocker : blockers) {
@@ -220,19 +218,19 @@ TEST_F(MenuTest, EscapeTogglesThePauseMenuUnlessSomethingBlocksIt) {
         pressEscape();
         EXPECT_TRUE(headless.log().Contains(LogLevel::Info, blocker.line));
         EXPECT_FALSE(menu->activeSelf());
-        EXPECT_TRUE(game->isPlaying);
+        EXPECT_TRUE(game->isPlaying());
         blocker.set(false);
     }
 
     pressEscape();
     EXPECT_TRUE(menu->activeSelf());
-    EXPECT_FALSE(game->isPlaying);
-    const float paused = game->gameMinuteAccumulator;
+    EXPECT_FALSE(game->isPlaying());
+    const float paused = game->Clock().gameMinuteAccumulator();
     headless.Step(30);
-    EXPECT_EQ(game->gameMinuteAccumulator, paused);
+    EXPECT_EQ(game->Clock().gameMinuteAccumulator(), paused);
     pressEscape();
     EXPECT_FALSE(menu->activeSelf());
-    EXPECT_TRUE(game->isPlaying);
+    EXPECT_TRUE(game->isPlaying());
 
     input.SetDevices(true, false, false, false);  // no keyboard: no Escape handling
     pressEscape();
@@ -254,37 +252,43 @@ TEST_F(MenuTest, PauseFreezesRunningTweensAndPlayResumesThem) {
 
 // ------------------------------------------------------------------------------ screens and settings
 
+// A table object that records the highlights asked of it.
+struct RecordingHighlight : engine::Component, IHighlightTarget {
+    void Highlight() override { ++requests; }
+    int requests = 0;
+};
+
 TEST_F(MenuTest, PreparationScreenHighlightsNewItemsAndQueuesItsTutorials) {
     headless.Step();
     auto makeUnlockable = [&](const char* name, bool highlightable) {
         engine::Object* object = engine::Object::Create(name, canvas);
         auto* item = object->AddComponent<UnlockableItem>();
         item->type = ItemType::ChinaTeaContainer;
-        if (highlightable) object->AddComponent<Highlightable>();
+        if (highlightable) object->AddComponent<RecordingHighlight>();
         return item;
     };
     UnlockableItem* jar = makeUnlockable("TeaJar", true);
     UnlockableItem* bare = makeUnlockable("BareJar", false);
-    game->unlockableItems = {jar, bare};
+    game->Settings().SetUnlockableItems({jar, bare});
     ShopItemScriptableObject unlocked;
     unlocked.unlockedItemTypes = {ItemType::ChinaTeaContainer};
-    game->recentlyUnlockedShopItemScriptableObjects = {&unlocked};
+    game->Recent().recentlyUnlockedShopItemScriptableObjects = {&unlocked};
 
     game->OpenPreparationPanel();
-    EXPECT_EQ(jar->gameObject().GetComponent<Highlightable>()->highlightRequests, 1);
+    EXPECT_EQ(jar->gameObject().GetComponent<RecordingHighlight>()->requests, 1);
     EXPECT_TRUE(headless.log().Contains(LogLevel::Info, "not highlightable: BareJar"));
-    EXPECT_TRUE(tutorials->queued.empty());  // only once the screen has opened
+    EXPECT_TRUE(fakes.tutorials.queued.empty());  // only once the screen has opened
     headless.Step(3);
-    EXPECT_EQ(tutorials->queued, std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing});
+    EXPECT_EQ(fakes.tutorials.queued, std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing});
 
     Data().AddUnlockedShopItem(ShopItemID::MilkJar);
     game->ClosePreparationPanel();
-    EXPECT_TRUE(game->recentlyUnlockedShopItemScriptableObjects.empty());
+    EXPECT_TRUE(game->Recent().recentlyUnlockedShopItemScriptableObjects.empty());
     headless.Step(3);
-    tutorials->queued.clear();
+    fakes.tutorials.queued.clear();
     game->OpenPreparationPanel();
     headless.Step(3);
-    EXPECT_EQ(tutorials->queued, (std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing,
+    EXPECT_EQ(fakes.tutorials.queued, (std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing,
                                                           TutorialID::ExplainPreparingMilk}));
 }
 
@@ -293,7 +297,7 @@ TEST_F(MenuTest, ResetProgressDeletesTheSaveKeepsPreferencesAndQuits) {
     engine::Preferences::SetFloat(GameManager::MasterVolumeKey(), 0.4f);
     DataManager::Save();
     ASSERT_TRUE(std::filesystem::exists(DataManager::SaveFilePath()));
-    game->privacyPolicyURL.clear();
+    game->Settings().SetPrivacyPolicyURL("");
     game->OpenPrivacyPolicyURL();  // empty address: nothing happens
     game->ResetGameProgressAndQuit();
     headless.Step();

@@ -223,7 +223,7 @@ TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
     input.KeyUp(engine::Key::Escape);
     headless->Step();
     ASSERT_TRUE(scene.pauseMenu.menu->activeSelf());
-    EXPECT_FALSE(game.isPlaying);
+    EXPECT_FALSE(game.isPlaying());
 
     // The labels start shown (the default); a click turns them off and stores it.
     ASSERT_TRUE(scene.pauseMenu.containerLabelsToggle->isOn());
@@ -245,7 +245,7 @@ TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
 
     Click(scene.pauseMenu.closeButton->transform());
     EXPECT_FALSE(scene.pauseMenu.menu->activeSelf());
-    EXPECT_TRUE(game.isPlaying);
+    EXPECT_TRUE(game.isPlaying());
 }
 
 TEST_F(MainSceneTest, ShowsAFloatingAmountWhereCashIsEarned) {

@@ -19,7 +19,7 @@
 #include "game/day/LocationManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/scene/GameApp.h"
-#include "game/screens/EndOfDayPanel.h"
+#include "game/panels/EndOfDayPanel.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
 
@@ -43,8 +43,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     UIManager& ui = *UIManager::Instance();
     GameManager& game = *GameManager::Instance();
     ASSERT_EQ(ui.currentScreenId, ScreenID::MainMenu);
-    ASSERT_NE(game.timeText, nullptr);
-    EXPECT_EQ(game.timeText->text(), "07:30");
+    ASSERT_NE(game.Clock().timeText(), nullptr);
+    EXPECT_EQ(game.Clock().timeText()->text(), "07:30");
 
     // A tap anywhere on the main menu.
     input.PressMouse({960, 400});
@@ -52,8 +52,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     input.ReleaseMouse({960, 400});
     headless.Step();
     const float tappedAt = engine::Time::time();
-    ASSERT_NE(game.LocalaztionWindow, nullptr);
-    EXPECT_TRUE(game.LocalaztionWindow->gameObject().activeSelf());
+    ASSERT_NE(game.Settings().localizationWindow(), nullptr);
+    EXPECT_TRUE(game.Settings().localizationWindow()->gameObject().activeSelf());
     headless.Step(60);  // the window has faded in and the day has started behind it 0.8 s after the tap
     EXPECT_EQ(ui.currentScreenId, ScreenID::Customer);
 
@@ -64,7 +64,7 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     // Erbil's day 1 lasts 90 s; give it a little more for the transitions.
     for (int frame = 0; frame < 100 * 60 && EndOfDayPanel::Instance()->opens == 0; ++frame) {
         headless.Step();
-        const std::string& time = game.timeText->text();
+        const std::string& time = game.Clock().timeText()->text();
         if (time == "18:45") {
             duskAndNightSeen = erbil->duskBackgroundCanvasGroup->alpha() == 1.0f &&
                                erbil->nightBackgroundCanvasGroup->alpha() == 1.0f;
@@ -78,7 +78,7 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_TRUE(duskAndNightSeen);
     EXPECT_TRUE(endReached);
     EXPECT_EQ(EndOfDayPanel::Instance()->opens, 1);
-    EXPECT_FALSE(game.isTimeProgressing);
+    EXPECT_FALSE(game.isTimeProgressing());
 
     headless.Step(3 * 60);  // nothing asks for a second close
     EXPECT_EQ(EndOfDayPanel::Instance()->opens, 1);

@@ -1,4 +1,4 @@
-#include "game/screens/ComicPanel.h"
+#include "game/panels/ComicPanel.h"
 
 #include <algorithm>
 

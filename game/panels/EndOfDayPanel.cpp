@@ -1,4 +1,4 @@
-#include "game/screens/EndOfDayPanel.h"
+#include "game/panels/EndOfDayPanel.h"
 
 #include "game/day/GameManager.h"
 #include "game/foundation/runtime/GameEvents.h"

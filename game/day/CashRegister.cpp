@@ -1,10 +1,12 @@
-// GameManager: cash changes, the cash display's animations, floating amounts, day totals, modifiers.
+#include "game/day/CashRegister.h"
+
 #include <cmath>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Text.h"
 #include "engine/platform/UtcClock.h"
@@ -12,7 +14,6 @@
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/day/GameManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/runtime/ObjectPoolingManager.h"
 #include "game/foundation/sound/SoundManager.h"
@@ -38,38 +39,60 @@ void ReturnToPool(const engine::Handle<engine::Object>& object) {
 
 // ------------------------------------------------------------------------------------- the display
 
-void GameManager::RefreshCashUI() {
+void CashRegister::SetDisplay(engine::Text* cashText, engine::RectTransform* cashRectTransform) {
+    cashText_ = cashText;
+    cashRectTransform_ = cashRectTransform;
+}
+
+void CashRegister::SetFloatingText(const engine::Prefab* cashParticlePrefab,
+                                   engine::RectTransform* canvasRectTransform) {
+    cashParticlePrefab_ = cashParticlePrefab;
+    canvasRectTransform_ = canvasRectTransform;
+}
+
+void CashRegister::AddMissingReferences(std::vector<std::string>& missing) const {
+    if (cashText_ == nullptr) missing.emplace_back("cashText");
+    if (cashRectTransform_ == nullptr) missing.emplace_back("cashRectTransform");
+    if (cashParticlePrefab_ == nullptr) missing.emplace_back("cashParticlePrefab");
+    if (canvasRectTransform_ == nullptr) missing.emplace_back("canvasRectTransform");
+}
+
+void CashRegister::TakeTextColor() {
+    if (cashText_ != nullptr) cashTextColor_ = cashText_->color();
+}
+
+void CashRegister::RefreshCashUI() {
     if (const GameDataVersion5* data = DataManager::GameData()) RefreshCashUI(data->cash);
 }
 
-void GameManager::RefreshCashUI(float value) {
-    if (cashText != nullptr) cashText->SetText(engine::Format("{0:N0}", value));
+void CashRegister::RefreshCashUI(float value) {
+    if (cashText_ != nullptr) cashText_->SetText(engine::Format("{0:N0}", value));
 }
 
-engine::Vector2 GameManager::CashRestPosition() const {
-    if (cashRectTransform == nullptr) return {};
-    if (const UIElement* element = cashRectTransform->gameObject().GetComponent<UIElement>()) {
+engine::Vector2 CashRegister::CashRestPosition() const {
+    if (cashRectTransform_ == nullptr) return {};
+    if (const UIElement* element = cashRectTransform_->gameObject().GetComponent<UIElement>()) {
         return element->visibleAnchorPosition;
     }
-    return cashRectTransform->anchoredPosition();
+    return cashRectTransform_->anchoredPosition();
 }
 
-void GameManager::KillCashTextSequence() {
-    if (cashTextSequence.IsActive()) {
-        cashTextSequence.Kill();
+void CashRegister::KillCashTextSequence() {
+    if (cashTextSequence_.IsActive()) {
+        cashTextSequence_.Kill();
         // A killed shake or tint would otherwise leave the display offset or red.
         if (cashSequenceMovesDisplay_) RestoreCashDisplay();
     }
     cashSequenceMovesDisplay_ = false;
 }
 
-void GameManager::RestoreCashDisplay() {
-    if (cashText != nullptr) cashText->SetColor(cashTextColor);
-    if (cashRectTransform != nullptr) cashRectTransform->SetAnchoredPosition(cashShakeOrigin_);
+void CashRegister::RestoreCashDisplay() {
+    if (cashText_ != nullptr) cashText_->SetColor(cashTextColor_);
+    if (cashRectTransform_ != nullptr) cashRectTransform_->SetAnchoredPosition(cashShakeOrigin_);
 }
 
-void GameManager::Punch(float amount) {
-    if (cashRectTransform == nullptr) return;
+void CashRegister::Punch(float amount) {
+    if (cashRectTransform_ == nullptr) return;
     // Clamped while still a float: a huge or NaN amount must not reach the cast.
     float punches = amount / 10.0f;
     if (!(punches >= 1.0f)) punches = 1.0f;
@@ -78,15 +101,15 @@ void GameManager::Punch(float amount) {
     const float step = 0.125f / static_cast<float>(n);
     engine::Sequence punch = engine::Sequence::Create();
     for (int i = 0; i < n; ++i) {
-        punch.Append(engine::DoScale(*cashRectTransform, 1.1f, step));
-        punch.Append(engine::DoScale(*cashRectTransform, 1.0f, step));
+        punch.Append(engine::DoScale(*cashRectTransform_, 1.1f, step));
+        punch.Append(engine::DoScale(*cashRectTransform_, 1.0f, step));
     }
-    punch.SetTarget(&cashRectTransform->gameObject());
+    punch.SetTarget(&cashRectTransform_->gameObject());
 }
 
 // --------------------------------------------------------------------------------------------- gains
 
-void GameManager::AddCashAmount(float amount) {
+void CashRegister::AddCashAmount(float amount) {
     GameDataVersion5* data = CashRecord();
     if (data == nullptr) return;
     const float oldCash = data->cash;
@@ -96,15 +119,15 @@ void GameManager::AddCashAmount(float amount) {
 
     KillCashTextSequence();
     RefreshCashUI();
-    cashTextSequence = engine::Sequence::Create();
+    cashTextSequence_ = engine::Sequence::Create();
     Punch(amount);
-    cashTextSequence.Append(engine::Tween::Float(oldCash, oldCash + amount, 0.25f, [this](float value) {
+    cashTextSequence_.Append(engine::Tween::Float(oldCash, oldCash + amount, 0.25f, [this](float value) {
                                 RefreshCashUI(value);
                             }).SetEase(engine::Ease::OutQuad));
-    if (cashText != nullptr) cashTextSequence.SetTarget(cashText);
+    if (cashText_ != nullptr) cashTextSequence_.SetTarget(cashText_);
 }
 
-void GameManager::AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+void CashRegister::AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
     AddCashAmount(amount);
     engine::Object* floating = SpawnFloatingText(
         spawnPosition, parent, engine::Format("+{0:N1}<sprite name=\"Cash\">", amount), kGainColor);
@@ -121,16 +144,9 @@ void GameManager::AddCashAmount(float amount, engine::Vector2 spawnPosition, eng
     rise.SetTarget(floating);
 }
 
-void GameManager::AddCashAmount(float amount, float tip, engine::Vector2 spawnPosition,
-                                engine::Object* parent) {
-    sales += amount;
-    tips += tip;
-    AddCashAmount(amount + tip, spawnPosition, parent);
-}
-
 // ------------------------------------------------------------------------------------------- charges
 
-bool GameManager::SubtractCashAmount(float amount) {
+bool CashRegister::SubtractCashAmount(float amount) {
     GameDataVersion5* data = CashRecord();
     if (data == nullptr) return false;
     if (std::isnan(amount)) {
@@ -141,12 +157,12 @@ bool GameManager::SubtractCashAmount(float amount) {
     if (cash - amount < 0) {
         KillCashTextSequence();
         RefreshCashUI();
-        cashTextSequence = engine::Sequence::Create();
-        if (cashRectTransform != nullptr) {
+        cashTextSequence_ = engine::Sequence::Create();
+        if (cashRectTransform_ != nullptr) {
             cashSequenceMovesDisplay_ = true;
-            cashShakeOrigin_ = cashRectTransform->anchoredPosition();
-            cashTextSequence.Append(
-                engine::DoShakeAnchorPos(*cashRectTransform, 0.25f, 10.0f, 10, 90.0f, false, true, true));
+            cashShakeOrigin_ = cashRectTransform_->anchoredPosition();
+            cashTextSequence_.Append(
+                engine::DoShakeAnchorPos(*cashRectTransform_, 0.25f, 10.0f, 10, 90.0f, false, true, true));
         }
         engine::Log::Info(engine::Format("{0}, {1}, {2}", cash - amount, cash, amount));
         return false;
@@ -157,51 +173,51 @@ bool GameManager::SubtractCashAmount(float amount) {
     Statistics::SetCash(data->cash);
     KillCashTextSequence();
     RefreshCashUI();
-    cashTextSequence = engine::Sequence::Create();
+    cashTextSequence_ = engine::Sequence::Create();
     cashSequenceMovesDisplay_ = true;
     cashShakeOrigin_ = CashRestPosition();
     auto toRest = [this] {
-        if (cashRectTransform != nullptr) cashRectTransform->SetAnchoredPosition(cashShakeOrigin_);
+        if (cashRectTransform_ != nullptr) cashRectTransform_->SetAnchoredPosition(cashShakeOrigin_);
     };
-    cashTextSequence.AppendCallback(toRest);
-    if (cashRectTransform != nullptr) {
-        cashTextSequence.Append(engine::DoShakeAnchorPos(
-            *cashRectTransform, 0.25f, engine::Vector2{8.0f, 8.0f}, 1, 90.0f, false, true, true));
+    cashTextSequence_.AppendCallback(toRest);
+    if (cashRectTransform_ != nullptr) {
+        cashTextSequence_.Append(engine::DoShakeAnchorPos(
+            *cashRectTransform_, 0.25f, engine::Vector2{8.0f, 8.0f}, 1, 90.0f, false, true, true));
     }
-    if (cashText != nullptr) cashTextSequence.Join(engine::DoColor(*cashText, currencyNegativeColor, 0.125f));
-    cashTextSequence.Join(engine::Tween::Float(cash, cash - amount, 0.25f, [this](float value) {
+    if (cashText_ != nullptr) cashTextSequence_.Join(engine::DoColor(*cashText_, kNegativeColor, 0.125f));
+    cashTextSequence_.Join(engine::Tween::Float(cash, cash - amount, 0.25f, [this](float value) {
                               RefreshCashUI(value);
                           }).SetEase(engine::Ease::OutQuad));
-    cashTextSequence.AppendCallback(toRest);
-    if (cashText != nullptr) {
-        cashTextSequence.Append(engine::DoColor(*cashText, cashTextColor, 0.125f).OnComplete([this] {
-            if (cashText != nullptr) cashText->SetColor(cashTextColor);
+    cashTextSequence_.AppendCallback(toRest);
+    if (cashText_ != nullptr) {
+        cashTextSequence_.Append(engine::DoColor(*cashText_, cashTextColor_, 0.125f).OnComplete([this] {
+            if (cashText_ != nullptr) cashText_->SetColor(cashTextColor_);
         }));
-        cashTextSequence.SetTarget(cashText);
+        cashTextSequence_.SetTarget(cashText_);
     }
     return true;
 }
 
-bool GameManager::SubtractCashAmount(float amount, engine::Vector2 spawnPosition) {
+bool CashRegister::SubtractCashAmount(float amount, engine::Vector2 spawnPosition) {
     const bool taken = SubtractCashAmount(amount);
     if (taken) {
         engine::Object* floating =
             SpawnFloatingText(spawnPosition, nullptr, engine::Format("-{0:N1}<sprite name=\"Cash\">", amount),
-                              currencyNegativeColor);
+                              kNegativeColor);
         if (floating != nullptr) AnimateChargeFloat(*floating);
     }
     return taken;
 }
 
-void GameManager::SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
+void CashRegister::SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
     SubtractCashAmount(amount);  // the caller refills whether or not the cash covered it
     engine::Object* floating =
         SpawnFloatingText(spawnPosition, parent, engine::Format("{0:N1}<sprite name=\"Cash\">", -amount),
-                          currencyNegativeColor);
+                          kNegativeColor);
     if (floating != nullptr) AnimateChargeFloat(*floating);
 }
 
-void GameManager::SetCashAmount(float amount) {
+void CashRegister::SetCashAmount(float amount) {
     GameDataVersion5* data = CashRecord();
     if (data == nullptr) return;
     data->cash = amount;
@@ -212,15 +228,15 @@ void GameManager::SetCashAmount(float amount) {
 
 // ----------------------------------------------------------------------------------- floating amounts
 
-engine::Object* GameManager::SpawnFloatingText(engine::Vector2 spawnPosition, engine::Object* parent,
+engine::Object* CashRegister::SpawnFloatingText(engine::Vector2 spawnPosition, engine::Object* parent,
                                                const std::string& text, engine::Color color) {
     ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
-    if (cashParticlePrefab == nullptr || pool == nullptr) {
+    if (cashParticlePrefab_ == nullptr || pool == nullptr) {
         engine::Log::Warning("No floating cash text: the template or the object pool is missing");
         return nullptr;
     }
-    if (parent == nullptr && canvasRectTransform != nullptr) parent = &canvasRectTransform->gameObject();
-    engine::Object* floating = pool->SpawnObject(*cashParticlePrefab, parent,
+    if (parent == nullptr && canvasRectTransform_ != nullptr) parent = &canvasRectTransform_->gameObject();
+    engine::Object* floating = pool->SpawnObject(*cashParticlePrefab_, parent,
                                                  engine::Vector3{spawnPosition.x, spawnPosition.y, 0}, 0);
     if (floating == nullptr) return nullptr;
     floating->transform().SetLocalScale(engine::Vector3{1, 1, 1});
@@ -237,7 +253,7 @@ engine::Object* GameManager::SpawnFloatingText(engine::Vector2 spawnPosition, en
     return floating;
 }
 
-void GameManager::AnimateChargeFloat(engine::Object& floating) {
+void CashRegister::AnimateChargeFloat(engine::Object& floating) {
     engine::RectTransform& rect = floating.transform();
     auto* group = floating.GetComponentInChildren<engine::CanvasGroup>();
     const engine::Vector2 offset{engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(30.0f, 40.0f)};
@@ -251,28 +267,21 @@ void GameManager::AnimateChargeFloat(engine::Object& floating) {
     drift.SetTarget(&floating);
 }
 
-// ------------------------------------------------------------------------------ totals and modifiers
+// ----------------------------------------------------------------------------------------- modifiers
 
-void GameManager::AddCustomerSatisfaction(float satisfaction) {
-    Statistics::AddCustomerServed(1);
-    ++customersServed;
-    dailySatisfaction += satisfaction;
-    Statistics::AddCustomerSatisfaction(satisfaction);
-}
-
-void GameManager::SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc) {
+void CashRegister::SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc) {
     const auto index = static_cast<size_t>(static_cast<uint32_t>(type));
-    if (index >= temporaryModifiers.size()) {
+    if (index >= temporaryModifiers_.size()) {
         engine::Log::Warning("No slot for the temporary modifier " + engine::Fmt::Enum(type));
         return;
     }
-    temporaryModifiers[index] = TemporaryModifier{amount, expireAtUtc};
+    temporaryModifiers_[index] = TemporaryModifier{amount, expireAtUtc};
 }
 
-float GameManager::GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const {
+float CashRegister::GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const {
     const auto index = static_cast<size_t>(static_cast<uint32_t>(type));
-    if (index >= temporaryModifiers.size() || !temporaryModifiers[index]) return defaultAmount;
-    const TemporaryModifier& modifier = *temporaryModifiers[index];
+    if (index >= temporaryModifiers_.size() || !temporaryModifiers_[index]) return defaultAmount;
+    const TemporaryModifier& modifier = *temporaryModifiers_[index];
     if (engine::UtcClock::NowTicks() > modifier.expireAtUtc()) return defaultAmount;
     return modifier.amount;
 }
