@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/localization/Unicode.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 namespace {
@@ -26,29 +27,78 @@ SourceSpan Merge(SourceSpan a, SourceSpan b) {
     return {std::min(a.first, b.first), std::max(a.last, b.last)};
 }
 
-// Cuts every "<...>" tag out of the line, leaving one placeholder each (U+FFFB, U+FFFA, ...) that stands
-// for the tag's first character; `tagSpans` keeps where each character of each tag came from.
-void CutTags(std::u32string& line, std::vector<SourceSpan>& spans, std::vector<std::u32string>& tags,
-             std::vector<std::vector<SourceSpan>>& tagSpans) {
+// One "<...>" tag of the line, with where each of its characters came from.
+struct CutTag {
+    std::u32string text;
+    std::vector<SourceSpan> spans;
+    TagKind kind = TagKind::None;
+    size_t closer = 0;  // for an opening style tag, the tag that closed it (0: none did)
+};
+
+// The line's tags taken out of the text. Style tags (bold, italic, colour, size) leave no trace in the text:
+// each logical character instead remembers the style tags open around it (`contextOf`, by logical index,
+// into `contexts`, each a list of opening tags outermost first). Every other tag (a sprite, a line break, a
+// tag the text shows as typed) stays in the text as one neutral placeholder, U+FFFB downwards by `atoms`.
+struct CutTags {
+    std::vector<CutTag> tags;
+    std::vector<size_t> atoms;
+    std::vector<std::vector<size_t>> contexts{{}};
+    std::vector<size_t> contextOf;
+};
+
+// The tag starting at `i`, or none: "<" up to the next ">" with no "<" between and something inside.
+size_t TagEnd(const std::u32string& line, size_t i) {
+    if (line[i] != U'<') return std::u32string::npos;
+    const size_t close = line.find(U'>', i + 1);
+    const size_t reopen = line.find(U'<', i + 1);
+    const bool isTag =
+        close != std::u32string::npos && close > i + 1 && (reopen == std::u32string::npos || reopen > close);
+    return isTag ? close : std::u32string::npos;
+}
+
+// Applies a style tag to the open list; false when it is a closing tag with nothing of its kind open.
+bool ApplyStyle(std::vector<CutTag>& tags, TagInfo info, size_t tag, std::vector<size_t>& open) {
+    if (!info.closing) {
+        open.push_back(tag);
+        return true;
+    }
+    for (size_t k = open.size(); k-- > 0;) {
+        if (tags[open[k]].kind != info.kind) continue;
+        tags[open[k]].closer = tag;
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
+        return true;
+    }
+    return false;
+}
+
+void Cut(std::u32string& line, std::vector<SourceSpan>& spans, CutTags& cut) {
     std::u32string out;
     std::vector<SourceSpan> outSpans;
     out.reserve(line.size());
     outSpans.reserve(line.size());
+    cut.contextOf.assign(line.size(), 0);
+    std::vector<size_t> open;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == U'<') {
-            const size_t close = line.find(U'>', i + 1);
-            const size_t reopen = line.find(U'<', i + 1);
-            const bool isTag = close != std::u32string::npos && close > i + 1 &&
-                               (reopen == std::u32string::npos || reopen > close);
-            if (isTag && kFirstPlaceholder - tags.size() > kLastPlaceholder) {
-                tags.push_back(line.substr(i, close - i + 1));
-                tagSpans.emplace_back(spans.begin() + static_cast<std::ptrdiff_t>(i),
-                                      spans.begin() + static_cast<std::ptrdiff_t>(close + 1));
-                out.push_back(static_cast<char32_t>(kFirstPlaceholder - (tags.size() - 1)));
-                outSpans.push_back(spans[i]);
-                i = close;
+        const size_t origin = static_cast<size_t>(spans[i].first);
+        cut.contextOf[origin] = cut.contexts.size() - 1;
+        const size_t close = TagEnd(line, i);
+        if (close != std::u32string::npos && kFirstPlaceholder - cut.atoms.size() > kLastPlaceholder) {
+            CutTag tag;
+            tag.text = line.substr(i, close - i + 1);
+            tag.spans.assign(spans.begin() + static_cast<std::ptrdiff_t>(i),
+                             spans.begin() + static_cast<std::ptrdiff_t>(close + 1));
+            const TagInfo info = RichText::ReadTag(unicode::Utf32To8(tag.text.substr(1, tag.text.size() - 2)));
+            tag.kind = info.kind;
+            cut.tags.push_back(std::move(tag));
+            i = close;
+            if (info.IsStyle() && ApplyStyle(cut.tags, info, cut.tags.size() - 1, open)) {
+                cut.contexts.push_back(open);
                 continue;
             }
+            cut.atoms.push_back(cut.tags.size() - 1);
+            out.push_back(static_cast<char32_t>(kFirstPlaceholder - (cut.atoms.size() - 1)));
+            outSpans.push_back(cut.tags.back().spans.front());
+            continue;
         }
         out.push_back(line[i]);
         outSpans.push_back(spans[i]);
@@ -57,27 +107,71 @@ void CutTags(std::u32string& line, std::vector<SourceSpan>& spans, std::vector<s
     spans = std::move(outSpans);
 }
 
-// In visual order the tags of a right-to-left run appear mirrored, so the placeholder of the first tag
-// takes the last tag, and so on: an opening tag stays in front of the text it opens.
-void PutTagsBack(const std::u32string& visual, const std::vector<SourceSpan>& spans,
-                 const std::vector<std::u32string>& tags,
-                 const std::vector<std::vector<SourceSpan>>& tagSpans, TransformedLine& out) {
-    out.text.reserve(visual.size() + tags.size() * 8);
-    out.sources.reserve(visual.size() + tags.size() * 8);
-    for (size_t k = 0; k < visual.size(); ++k) {
-        const char32_t c = visual[k];
-        if (IsPlaceholder(c)) {
-            const size_t index = kFirstPlaceholder - c;
-            if (index < tags.size()) {
-                const size_t tag = tags.size() - 1 - index;
-                out.text += tags[tag];
-                out.sources.insert(out.sources.end(), tagSpans[tag].begin(), tagSpans[tag].end());
-                continue;
-            }
+// Writes the tags back into the visual line: each drawn character is wrapped in the style tags that were
+// open around the logical character it shows, so styles follow the words whatever order they are drawn
+// in. Spans are reopened and closed only where the style changes, always properly nested.
+class TagWriter {
+public:
+    TagWriter(const CutTags& cut, TransformedLine& out) : cut_(cut), out_(out) {}
+
+    void Put(char32_t c, SourceSpan span) {
+        const size_t origin = std::min(static_cast<size_t>(std::max(span.first, 0)), cut_.contextOf.size() - 1);
+        Enter(cut_.contexts[cut_.contextOf[origin]]);
+        if (IsPlaceholder(c) && static_cast<size_t>(kFirstPlaceholder - c) < cut_.atoms.size()) {
+            Write(cut_.tags[cut_.atoms[kFirstPlaceholder - c]]);
+            return;
         }
-        out.text.push_back(c);
-        out.sources.push_back(spans[k]);
+        out_.text.push_back(c);
+        out_.sources.push_back(span);
     }
+
+    void Finish() { Enter({}); }
+
+private:
+    void Enter(const std::vector<size_t>& wanted) {
+        size_t common = 0;
+        while (common < open_.size() && common < wanted.size() && open_[common] == wanted[common]) ++common;
+        while (open_.size() > common) {
+            const CutTag& opening = cut_.tags[open_.back()];
+            if (opening.closer > 0) {
+                Write(cut_.tags[opening.closer]);
+            } else {
+                Close(opening);
+            }
+            open_.pop_back();
+        }
+        for (size_t k = common; k < wanted.size(); ++k) {
+            Write(cut_.tags[wanted[k]]);
+            open_.push_back(wanted[k]);
+        }
+    }
+
+    void Write(const CutTag& tag) {
+        out_.text += tag.text;
+        out_.sources.insert(out_.sources.end(), tag.spans.begin(), tag.spans.end());
+    }
+
+    // "</name>" for an opening tag the line never closed, its characters standing for the tag's name.
+    void Close(const CutTag& tag) {
+        const size_t nameEnd = std::min(tag.text.find_first_of(U"= >"), tag.text.size() - 1);
+        out_.text += U"</" + tag.text.substr(1, nameEnd - 1) + U">";
+        out_.sources.push_back(tag.spans.front());
+        out_.sources.insert(out_.sources.end(), tag.spans.begin(), tag.spans.begin() + static_cast<std::ptrdiff_t>(nameEnd));
+        out_.sources.push_back(tag.spans[nameEnd]);
+    }
+
+    const CutTags& cut_;
+    TransformedLine& out_;
+    std::vector<size_t> open_;
+};
+
+void PutTagsBack(const std::u32string& visual, const std::vector<SourceSpan>& spans, const CutTags& cut,
+                 TransformedLine& out) {
+    out.text.reserve(visual.size() + cut.tags.size() * 8);
+    out.sources.reserve(visual.size() + cut.tags.size() * 8);
+    TagWriter writer(cut, out);
+    for (size_t k = 0; k < visual.size(); ++k) writer.Put(visual[k], spans[k]);
+    writer.Finish();
 }
 
 // Drops every U+FEFF with its span (the ligature filler already lent its span to the ligature).
@@ -126,9 +220,8 @@ void RtlLineFixer::Fix(const std::u32string& line, int maxLength, std::string_vi
         std::rotate(text.begin(), text.begin() + 1, text.end());
         std::rotate(spans.begin(), spans.begin() + 1, spans.end());
     }
-    std::vector<std::u32string> tags;
-    std::vector<Spans> tagSpans;
-    CutTags(text, spans, tags, tagSpans);
+    CutTags cut;
+    Cut(text, spans, cut);
     size_t kept = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
@@ -165,7 +258,7 @@ void RtlLineFixer::Fix(const std::u32string& line, int maxLength, std::string_vi
     } else {
         EraseFillers(visual, visualSpans);
     }
-    PutTagsBack(visual, visualSpans, tags, tagSpans, out);
+    PutTagsBack(visual, visualSpans, cut, out);
 }
 
 void RtlLineFixer::RunHook(std::u32string& visual, Spans& spans) const {

@@ -1,10 +1,11 @@
 #pragma once
 // Turns one logical right-to-left line into the visual, shaped text that the text renderer draws left to
-// right with no shaping of its own: leading sentence punctuation moved to the end, rich-text tags kept
-// out of the bidi run as placeholders, the line split to a maximum length, FriBidi's visual order and
-// Arabic presentation forms, then a per-language hook (the game's Kurdish re-shaper), tags put back.
-// Every step also carries, per drawn character, the logical characters it shows, so a layout can style
-// and reveal the drawn line by its logical text.
+// right with no shaping of its own: leading sentence punctuation moved to the end, rich-text tags taken
+// out of the bidi run (sprites and other standing tags as placeholders), the line split to a maximum
+// length, FriBidi's visual order and Arabic presentation forms, then a per-language hook (the game's
+// Kurdish re-shaper). Every step also carries, per drawn character, the logical characters it shows: the
+// text renderer styles and reveals the drawn line by them, and the tags are put back by them too, each
+// drawn character inside the style tags that held its logical one, so both see the same styles.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ public:
 
     // Installs the hook run for lines of the language whose code equals `code` exactly; an empty hook
     // removes it. One hook per code (either kind). A plain hook that changes the length leaves drawn
-    // characters mapped by position.
+    // characters mapped by position, and so their styles too.
     void SetLanguageHook(std::string code, LanguageHook hook);
     void SetMappedLanguageHook(std::string code, MappedLanguageHook hook);
 

@@ -85,65 +85,81 @@ bool ParseSize(std::string_view value, SizeKind& kind, float& amount) {
     return ParseFloat(value, amount) && amount >= 0;
 }
 
-// Handles the tag between '<' and '>' (exclusive); false leaves it as literal text.
-bool ApplyTag(std::string_view tag, StyleState& state, ParsedText& out) {
-    const bool closing = !tag.empty() && tag.front() == '/';
-    if (closing) tag.remove_prefix(1);
-    std::string_view name = tag;
+// A tag split into its name and the rest ("=red", " name=x"), the '/' of a closing tag taken off.
+struct TagParts {
+    bool closing = false;
+    std::string_view name;
     std::string_view value;
+};
+
+TagParts SplitTag(std::string_view tag) {
+    TagParts parts;
+    parts.closing = !tag.empty() && tag.front() == '/';
+    if (parts.closing) tag.remove_prefix(1);
+    parts.name = tag;
     const size_t split = tag.find_first_of("= ");
     if (split != std::string_view::npos) {
-        name = tag.substr(0, split);
-        value = tag.substr(split);
+        parts.name = tag.substr(0, split);
+        parts.value = tag.substr(split);
     }
-    if (closing) {
-        if (!value.empty()) return false;
-        if (EqualsIgnoreCase(name, "b") && state.bold > 0) return --state.bold, true;
-        if (EqualsIgnoreCase(name, "i") && state.italic > 0) return --state.italic, true;
-        if (EqualsIgnoreCase(name, "color") && !state.colors.empty()) return state.colors.pop_back(), true;
-        if (EqualsIgnoreCase(name, "size") && !state.sizes.empty()) return state.sizes.pop_back(), true;
+    return parts;
+}
+
+// The sprite name of a sprite tag's value (" name=\"cup\""); empty when there is none.
+std::string_view SpriteName(std::string_view value) {
+    value = Trim(value);
+    constexpr std::string_view kName = "name=";
+    if (value.size() <= kName.size() || !EqualsIgnoreCase(value.substr(0, kName.size()), kName)) return {};
+    return Unquote(value.substr(kName.size()));
+}
+
+// Handles the tag between '<' and '>' (exclusive); false leaves it as literal text.
+bool ApplyTag(std::string_view tag, StyleState& state, ParsedText& out) {
+    const TagInfo info = RichText::ReadTag(tag);
+    const TagParts parts = SplitTag(tag);
+    if (info.closing) {
+        if (info.kind == TagKind::Bold && state.bold > 0) return --state.bold, true;
+        if (info.kind == TagKind::Italic && state.italic > 0) return --state.italic, true;
+        if (info.kind == TagKind::Color && !state.colors.empty()) return state.colors.pop_back(), true;
+        if (info.kind == TagKind::Size && !state.sizes.empty()) return state.sizes.pop_back(), true;
         return false;
     }
-    if (value.empty()) {
-        if (EqualsIgnoreCase(name, "b")) return ++state.bold, true;
-        if (EqualsIgnoreCase(name, "i")) return ++state.italic, true;
-        if (EqualsIgnoreCase(name, "br")) {
+    switch (info.kind) {
+        case TagKind::Bold:
+            return ++state.bold, true;
+        case TagKind::Italic:
+            return ++state.italic, true;
+        case TagKind::LineBreak: {
             TextElement newline;
             newline.codePoint = U'\n';
             out.elements.push_back(newline);
             return true;
         }
-        return false;
-    }
-    if (EqualsIgnoreCase(name, "color") && value.front() == '=') {
-        uint32_t rgba = 0;
-        if (!RichText::ParseColor(Unquote(value.substr(1)), rgba)) return false;
-        state.colors.push_back(rgba);
-        return true;
-    }
-    if (EqualsIgnoreCase(name, "size") && value.front() == '=') {
-        SizeKind kind;
-        float amount = 0;
-        if (!ParseSize(value.substr(1), kind, amount)) return false;
-        state.sizes.emplace_back(kind, amount);
-        return true;
-    }
-    if (EqualsIgnoreCase(name, "sprite")) {
-        value = Trim(value);
-        constexpr std::string_view kName = "name=";
-        if (value.size() <= kName.size() || !EqualsIgnoreCase(value.substr(0, kName.size()), kName))
+        case TagKind::Color: {
+            uint32_t rgba = 0;
+            RichText::ParseColor(Unquote(parts.value.substr(1)), rgba);
+            state.colors.push_back(rgba);
+            return true;
+        }
+        case TagKind::Size: {
+            SizeKind kind;
+            float amount = 0;
+            ParseSize(parts.value.substr(1), kind, amount);
+            state.sizes.emplace_back(kind, amount);
+            return true;
+        }
+        case TagKind::Sprite: {
+            TextElement sprite;
+            sprite.spriteIndex = static_cast<int32_t>(out.spriteNames.size());
+            sprite.codePoint = 0xFFFC;
+            out.spriteNames.emplace_back(SpriteName(parts.value));
+            out.elements.push_back(sprite);
+            // The style is filled in by the caller like any other element.
+            return true;
+        }
+        default:
             return false;
-        const std::string_view spriteName = Unquote(value.substr(kName.size()));
-        if (spriteName.empty()) return false;
-        TextElement sprite;
-        sprite.spriteIndex = static_cast<int32_t>(out.spriteNames.size());
-        sprite.codePoint = 0xFFFC;
-        out.spriteNames.emplace_back(spriteName);
-        out.elements.push_back(sprite);
-        // The style is filled in by the caller like any other element.
-        return true;
     }
-    return false;
 }
 
 void Stamp(TextElement& element, const StyleState& state) {
@@ -160,6 +176,41 @@ void Stamp(TextElement& element, const StyleState& state) {
 }
 
 }  // namespace
+
+bool TagInfo::IsStyle() const {
+    return kind == TagKind::Bold || kind == TagKind::Italic || kind == TagKind::Color || kind == TagKind::Size;
+}
+
+TagInfo RichText::ReadTag(std::string_view tag) {
+    const TagParts parts = SplitTag(tag);
+    const std::string_view name = parts.name;
+    const std::string_view value = parts.value;
+    TagInfo info;
+    info.closing = parts.closing;
+    if (parts.closing) {
+        if (!value.empty()) return info;
+        if (EqualsIgnoreCase(name, "b")) info.kind = TagKind::Bold;
+        if (EqualsIgnoreCase(name, "i")) info.kind = TagKind::Italic;
+        if (EqualsIgnoreCase(name, "color")) info.kind = TagKind::Color;
+        if (EqualsIgnoreCase(name, "size")) info.kind = TagKind::Size;
+        return info;
+    }
+    if (value.empty()) {
+        if (EqualsIgnoreCase(name, "b")) info.kind = TagKind::Bold;
+        if (EqualsIgnoreCase(name, "i")) info.kind = TagKind::Italic;
+        if (EqualsIgnoreCase(name, "br")) info.kind = TagKind::LineBreak;
+        return info;
+    }
+    uint32_t rgba = 0;
+    SizeKind kind;
+    float amount = 0;
+    if (EqualsIgnoreCase(name, "color") && value.front() == '=' && ParseColor(Unquote(value.substr(1)), rgba))
+        info.kind = TagKind::Color;
+    if (EqualsIgnoreCase(name, "size") && value.front() == '=' && ParseSize(value.substr(1), kind, amount))
+        info.kind = TagKind::Size;
+    if (EqualsIgnoreCase(name, "sprite") && !SpriteName(value).empty()) info.kind = TagKind::Sprite;
+    return info;
+}
 
 bool RichText::ParseColor(std::string_view value, uint32_t& rgba) {
     static constexpr std::pair<std::string_view, uint32_t> kNames[] = {

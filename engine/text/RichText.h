@@ -33,6 +33,17 @@ struct ParsedText {
     std::vector<std::string> spriteNames;
 };
 
+// What one tag does, read as the parser reads it: a style span it opens or closes, a sprite or line break
+// standing in the text, or nothing (kind None: the tag stays as typed).
+enum class TagKind : uint8_t { None = 0, Bold, Italic, Color, Size, LineBreak, Sprite };
+struct TagInfo {
+    TagKind kind = TagKind::None;
+    bool closing = false;
+
+    // True for the four style kinds, whose opening and closing tags bracket text.
+    bool IsStyle() const;
+};
+
 // The rich-text tag parser: <color=#RGB|#RRGGBB|#RRGGBBAA|name> </color>, <b> </b>, <i> </i>,
 // <size=N|N%|+N|-N> </size>, <sprite name="..."> and <br>. A tag it does not know, or a malformed one, stays
 // in the text as typed, so an author sees the mistake instead of losing text. Closing tags pop their own kind
@@ -43,6 +54,9 @@ public:
     static void Parse(std::string_view text, bool richText, ParsedText& out);
     // Parses a colour as <color> accepts it ("#FF8800", "#F80", "#FF880080", "red"); false when it is none.
     static bool ParseColor(std::string_view value, uint32_t& rgba);
+    // Reads one tag, the text between '<' and '>' ("b", "/color", "sprite name=x"). A closing tag is read
+    // by its kind alone; whether a span of that kind is open is the caller's to know.
+    static TagInfo ReadTag(std::string_view tag);
 };
 
 }  // namespace engine

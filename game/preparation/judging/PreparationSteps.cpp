@@ -174,12 +174,15 @@ const DrinkRecipeScriptableObject* PreparationSteps::FindClosestMatchingRecipe(
 
 void PreparationSteps::SplitExtras(const PickedDrinkRecipe& order, std::vector<Ingredient>* matching,
                                    std::vector<Ingredient>* mismatching, size_t* validOptionalCount) const {
+    if (validOptionalCount != nullptr) *validOptionalCount = 0;
+    // An order without a recipe has no optional ingredients to match or miss.
+    if (order.recipe == nullptr) return;
     const std::vector<Ingredient> primaries = IngredientsOf(order.recipe->primaryIngredients);
     const std::vector<Ingredient> optionals = IngredientsOf(order.recipe->optionalIngredients);
     // The order's valid optional ingredients: those it asked for that the recipe allows.
     std::vector<Ingredient> valid;
     for (const IngredientScriptableObject* asked : order.optionalIngredients) {
-        if (Contains(optionals, asked->ingredient)) AddOnce(valid, asked->ingredient);
+        if (asked != nullptr && Contains(optionals, asked->ingredient)) AddOnce(valid, asked->ingredient);
     }
     for (Ingredient ingredient : AddedIngredients()) {
         if (Contains(primaries, ingredient)) continue;

@@ -67,7 +67,8 @@ public:
                                    const PickedDrinkRecipe& currentPickedDrinkDrinkRecipe) const;
     // The added extras that the order asked for, in the order first added.
     std::vector<Ingredient> GetMatchingOptionalIngredients(const PickedDrinkRecipe& order) const;
-    // The added extras that the order did not ask for, in the order first added.
+    // The added extras that the order did not ask for, in the order first added. Both are empty for an
+    // order without a recipe.
     std::vector<Ingredient> GetMismatchingOptionalIngredients(const PickedDrinkRecipe& order) const;
     // True when the drink matches the ordered recipe itself.
     bool CheckOrderMatchingCurrentRecipe(const DrinkDatabaseScriptableObject& drinks,

@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         PipelineCase{"leading mark moves to the end", U"!\u0633\u0644\u0627\u0645", U"!" + kSalamVisual},
         PipelineCase{"tags stay in front of their text", U"<b>\u0633\u0644\u0627\u0645</b>",
                      U"<b>" + kSalamVisual + U"</b>"},
+        PipelineCase{"two styled words keep their own styles", U"<b>\u0628</b> <i>\u0646</i>",
+                     U"<i>\uFEE5</i> <b>\uFE8F</b>"},
+        PipelineCase{"spans closed out of order", U"<b><i>\u0628</b> \u0646</i>",
+                     U"<i>\uFEE5 </i><b><i>\uFE8F</i></b>"},
+        PipelineCase{"a tag the text shows stays where it lands", U"\u0628<x>\u0646 </b>",
+                     U"</b> \uFEE5<x>\uFE8F"},
         PipelineCase{"nested tags", U"<color=red><b>\u0628</b></color>", U"<color=red><b>\uFE8F</b></color>"},
         PipelineCase{"crlf becomes lf, lines apart", U"\u0628\r\n\u0646", U"\uFE8F\n\uFEE5"},
         PipelineCase{"latin stays left to right", U"abc", U"abc"}),
@@ -80,10 +86,11 @@ TEST(RtlLineFixer, LanguageHookSeesPreparedLineOnlyForItsCode) {
 TEST(RtlLineFixer, HookSeesPlaceholdersAndTagsComeBack) {
     RtlLineFixer fixer;
     fixer.SetLanguageHook("ku", [](const std::u16string& line) {
-        EXPECT_NE(line.find(u'\uFFFB'), std::u16string::npos);
+        // A sprite stands in the line; style tags are not in it at all.
+        EXPECT_EQ(line, u"\uFE8F\uFFFB");
         return line;
     });
-    EXPECT_EQ(Visual(fixer, U"<b>\u0628</b>", 0, "ku"), U"<b>\uFE8F</b>");
+    EXPECT_EQ(Visual(fixer, U"<sprite name=cup><b>\u0628</b>", 0, "ku"), U"<b>\uFE8F</b><sprite name=cup>");
 }
 
 // Spans as text ("3 1-2 0": the first drawn character shows logical character 3, the second 1 and 2, ...).

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/text/Font.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "game/screens/KurdishRTLFixer.h"
@@ -31,6 +32,11 @@ const Sentence kSentences[] = {
     {"Kurdish", "بە ", "سڵاو", " و چا"},
 };
 
+// Two styled spans on one line, one of them nested in a colour.
+std::string StyledLine(const Sentence& s) {
+    return "<b>" + s.before + "</b><color=red><i>" + s.word + "</i>" + s.after + "</color>";
+}
+
 class RightToLeftTextTest : public ::testing::TestWithParam<Sentence> {
 protected:
     void SetUp() override {
@@ -38,9 +44,12 @@ protected:
         Localization& loc = Localization::Instance();
         loc = Localization();
         const std::string tagged = s.before + "<color=#FF0000>" + s.word + "</color>" + s.after;
-        loc.AddLanguage({"English", "en", 0, false}, {{"Line/Tagged", "Tea"}, {"Line/Plain", "Tea"}});
+        loc.AddLanguage({"English", "en", 0, false},
+                        {{"Line/Tagged", "Tea"}, {"Line/Plain", "Tea"}, {"Line/Styled", "Tea"}});
         loc.AddLanguage({s.language, s.language == std::string("Kurdish") ? "ku" : "ar", 1, true},
-                        {{"Line/Tagged", tagged}, {"Line/Plain", s.before + s.word + s.after}});
+                        {{"Line/Tagged", tagged},
+                         {"Line/Plain", s.before + s.word + s.after},
+                         {"Line/Styled", StyledLine(s)}});
         game::LocalizationSetup::InstallKurdishFix(loc);
         loc.SetCurrentLanguage(s.language);
         std::string error;
@@ -81,6 +90,22 @@ TEST_P(RightToLeftTextTest, ColouredWordColoursExactlyItsGlyphs) {
     }
     // The same glyphs the word gets drawn with on its own, in the same order.
     EXPECT_EQ(coloured, Utf8::Decode(Localization::Instance().FixForDisplay(s.word)));
+}
+
+// The string form of the fix, parsed again, styles the same drawn characters as the text renderer does.
+TEST_P(RightToLeftTextTest, StringFormStylesWhatTheRendererStyles) {
+    const TextLayoutResult& layout = Make("Line/Styled")->layout();
+    ParsedText parsed;
+    RichText::Parse(Localization::Instance().FixForDisplay(StyledLine(GetParam())), true, parsed);
+    ASSERT_EQ(parsed.elements.size(), layout.glyphs.size());
+    for (size_t k = 0; k < layout.glyphs.size(); ++k) {
+        const LaidGlyph& g = layout.glyphs[k];
+        const TextElement& e = parsed.elements[k];
+        SCOPED_TRACE("drawn character " + std::to_string(k));
+        EXPECT_EQ(e.codePoint, g.codePoint);
+        EXPECT_EQ(e.style, g.style);
+        EXPECT_EQ(e.hasColor, g.hasColor);
+    }
 }
 
 // Raising the limit one character at a time reveals the sentence in reading order: from the right, every
@@ -132,7 +157,7 @@ TEST(KurdishFixWithSources, DrawsWhatThePlainFixDraws) {
     RtlLineFixer plain, mapped;
     plain.SetLanguageHook("ku", &game::KurdishRTLFixer::Fix);
     mapped.SetMappedLanguageHook("ku", &game::KurdishRTLFixer::FixWithSources);
-    for (const std::string line : {"بە <b>سڵاو</b> و چا", "سڵـاو هاوڕێ، چا دەخۆیت؟", "ڵا 12 ۆ"}) {
+    for (const std::string line : {"بە <sprite name=cup>سڵاو و چا", "سڵـاو هاوڕێ، چا دەخۆیت؟", "ڵا 12 ۆ"}) {
         EXPECT_EQ(mapped.Fix(line, 0, "ku"), plain.Fix(line, 0, "ku")) << line;
     }
 }

@@ -103,6 +103,21 @@ TEST(DrinkScore, AnOrderForAnotherRecipeScoresZeroWithoutLogging) {
     EXPECT_TRUE(cup.CheckOrderMatchingCurrentRecipe(f.drinks, f.Order(f.milk, {})));
 }
 
+TEST(DrinkScore, AnOrderWithoutRecipeHasNoOptionalIngredients) {
+    JudgingFixture f;
+    PickedDrinkRecipe order = f.Order(f.tea, {Ingredient::Cardamom});
+    order.recipe = nullptr;
+    order.optionalIngredients.push_back(nullptr);
+    const PreparationSteps cup = JudgingFixture::CupWith(
+        {Ingredient::HotWater, Ingredient::BlackTeaLeaves, Ingredient::Cardamom, Ingredient::Mint});
+    EXPECT_EQ(cup.ScoreRecipeMatchingOrder(f.drinks, order), 0.0f);
+    EXPECT_TRUE(cup.GetMatchingOptionalIngredients(order).empty());
+    EXPECT_TRUE(cup.GetMismatchingOptionalIngredients(order).empty());
+    // A lost ingredient entry is skipped, not read.
+    order.recipe = f.tea;
+    EXPECT_EQ(cup.GetMatchingOptionalIngredients(order), std::vector<Ingredient>{Ingredient::Cardamom});
+}
+
 // ---- recipe matching
 
 TEST(RecipeMatching, FirstFittingRecipeInListOrderWins) {
