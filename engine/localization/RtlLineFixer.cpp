@@ -87,7 +87,8 @@ void Cut(std::u32string& line, std::vector<SourceSpan>& spans, CutTags& cut) {
             tag.text = line.substr(i, close - i + 1);
             tag.spans.assign(spans.begin() + static_cast<std::ptrdiff_t>(i),
                              spans.begin() + static_cast<std::ptrdiff_t>(close + 1));
-            const TagInfo info = RichText::ReadTag(unicode::Utf32To8(tag.text.substr(1, tag.text.size() - 2)));
+            const TagInfo info =
+                RichText::ReadTag(unicode::Utf32To8(tag.text.substr(1, tag.text.size() - 2)));
             tag.kind = info.kind;
             cut.tags.push_back(std::move(tag));
             i = close;
@@ -115,7 +116,8 @@ public:
     TagWriter(const CutTags& cut, TransformedLine& out) : cut_(cut), out_(out) {}
 
     void Put(char32_t c, SourceSpan span) {
-        const size_t origin = std::min(static_cast<size_t>(std::max(span.first, 0)), cut_.contextOf.size() - 1);
+        const size_t origin =
+            std::min(static_cast<size_t>(std::max(span.first, 0)), cut_.contextOf.size() - 1);
         Enter(cut_.contexts[cut_.contextOf[origin]]);
         if (IsPlaceholder(c) && static_cast<size_t>(kFirstPlaceholder - c) < cut_.atoms.size()) {
             Write(cut_.tags[cut_.atoms[kFirstPlaceholder - c]]);
@@ -156,7 +158,8 @@ private:
         const size_t nameEnd = std::min(tag.text.find_first_of(U"= >"), tag.text.size() - 1);
         out_.text += U"</" + tag.text.substr(1, nameEnd - 1) + U">";
         out_.sources.push_back(tag.spans.front());
-        out_.sources.insert(out_.sources.end(), tag.spans.begin(), tag.spans.begin() + static_cast<std::ptrdiff_t>(nameEnd));
+        out_.sources.insert(out_.sources.end(), tag.spans.begin(),
+                            tag.spans.begin() + static_cast<std::ptrdiff_t>(nameEnd));
         out_.sources.push_back(tag.spans[nameEnd]);
     }
 

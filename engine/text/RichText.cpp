@@ -178,7 +178,8 @@ void Stamp(TextElement& element, const StyleState& state) {
 }  // namespace
 
 bool TagInfo::IsStyle() const {
-    return kind == TagKind::Bold || kind == TagKind::Italic || kind == TagKind::Color || kind == TagKind::Size;
+    return kind == TagKind::Bold || kind == TagKind::Italic || kind == TagKind::Color ||
+           kind == TagKind::Size;
 }
 
 TagInfo RichText::ReadTag(std::string_view tag) {

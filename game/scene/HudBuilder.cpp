@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/day/ClockHands.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/UIElement.h"
 
@@ -69,14 +70,33 @@ HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& par
     engine::Object* clock =
         builder.Node("Clock", hud, Place::At({0.5f, 1}, {0.5f, 1}, clockRest, {420, 100}));
     builder.AddImage(*clock, "ui/hud_pill")->SetRaycastTarget(false);
-    builder.Picture("Dial", clock, Place::At({0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {96, 96}), "ui/hud_clock");
+    engine::Object* dial =
+        &builder
+             .Picture("Dial", clock, Place::At({0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {96, 96}), "ui/hud_clock")
+             ->gameObject();
+    // The hands turn about the dial's centre: the hand sprite's pivot is its canvas centre. The hour hand
+    // is the shorter, darker one.
+    auto* hands = dial->AddComponent<ClockHands>();
+    hands->hourHand = &builder
+                           .Picture("HourHand", dial, Place::At({0.5f, 0.5f}, {0, 0}, {66, 66}),
+                                    "ui/hud_clock_hand", {0.55f, 0.4f, 0.36f, 1})
+                           ->transform();
+    hands->minuteHand =
+        &builder.Picture("MinuteHand", dial, Place::At({0.5f, 0.5f}, {0, 0}, {94, 94}), "ui/hud_clock_hand")
+             ->transform();
     out.timeText = builder.Label("TimeText", clock, Place::Fill(96, 6, 120, 0), "07:30", PillText(52));
     engine::Image* badge = builder.Picture(
         "DayBadge", clock, Place::At({1, 0.5f}, {0.5f, 0.5f}, {-56, 0}, {92, 92}), "ui/calendar_cell");
-    TextStyle day = PillText(44);
+    TextStyle dayLabel = PillText(22);
+    dayLabel.color = SceneBuilder::kInk;
+    dayLabel.shadow = false;
+    dayLabel.fitOneLine = true;
+    builder.Term("DayLabel", &badge->gameObject(), Place::Between({0, 1}, {1, 1}, 8, -34, 8, 8), "Hud/Day",
+                 dayLabel);
+    TextStyle day = PillText(40);
     day.color = SceneBuilder::kInk;
     day.shadow = false;
-    out.calendarDateText = builder.Label("DayText", &badge->gameObject(), Place::Fill(0, 4, 0, 0), "1", day);
+    out.calendarDateText = builder.Label("DayText", &badge->gameObject(), Place::Fill(0, 8, 0, 30), "1", day);
     out.clock = MakeElement(*clock, clockRest, {ScreenID::Customer, ScreenID::Preparation});
 
     // Pause: top right, wherever a day can be paused.

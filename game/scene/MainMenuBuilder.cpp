@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/AnimatedPanel.h"
+#include "game/screens/PointerTerm.h"
 
 namespace game {
 
@@ -23,21 +24,18 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
 
     builder.Tint("Veil", root, Place::Fill(), {0.23f, 0.12f, 0.05f, 0.28f});
     builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.85f});
-    // A warm dusk rising under the words, so they read over any city: thin bands stacked into a soft
-    // gradient.
-    for (int band = 0; band < 10; ++band) {
-        const float top = 0.5f - 0.045f * static_cast<float>(band);
-        builder.Tint("Shade", root, Place::Between({0, 0}, {1, top}, -300, 0, -300, 0),
-                     {0.2f, 0.1f, 0.04f, 0.055f});
-    }
-    builder.Picture("Logo", root, Place::At({0.5f, 0.65f}, {0, 0}, {660, 330}), "ui/logo");
+    // A warm dusk rising under the words, so they read over any city: one smooth gradient.
+    builder.Picture("Shade", root, Place::Between({0, 0}, {1, 0.5f}, -300, 0, -300, 0), "ui/menu_shade");
+    // The logo and the title stand in the sky, placed from the middle as the backdrop is, so the skyline
+    // (the citadel's towers reach about 40 units above the middle) never shows through the letters.
+    builder.Picture("Logo", root, Place::At({0.5f, 0.5f}, {0, 318}, {480, 240}), "ui/logo");
 
     TextStyle title;
     title.size = 120;
     title.bold = true;
     title.shadow = true;
     title.color = SceneBuilder::kCream;
-    builder.Label("Title", root, Place::At({0.5f, 0.34f}, {0, 0}, {1400, 160}), "Zimbrel Vrel", title);
+    builder.Label("Title", root, Place::At({0.5f, 0.5f}, {0, 128}, {1400, 140}), "Zimbrel Vrel", title);
 
     TextStyle tap;
     tap.size = 56;
@@ -46,6 +44,9 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
     tap.color = SceneBuilder::kCream;
     out.tapText = builder.Term("TapToStart", root, Place::At({0.5f, 0.14f}, {0, 0}, {1200, 90}),
                                "MainMenu/TapToStart", tap);
+    auto* wording = out.tapText->gameObject().AddComponent<PointerTerm>();
+    wording->touchTerm = "MainMenu/TapToStart";
+    wording->mouseTerm = "MainMenu/ClickToStart";
     // A slow breath of the invitation; it belongs to the text, so it dies with it.
     engine::Text* pulse = out.tapText;
     engine::Tween::To([pulse] { return pulse->color().a; },

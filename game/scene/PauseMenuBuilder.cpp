@@ -46,8 +46,11 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     // The dimmer catches every tap, so nothing under the menu reacts while it is open.
     builder.Tint("Dim", out.menu, Place::Fill(), {0.1f, 0.06f, 0.03f, 0.62f})->SetRaycastTarget(true);
 
+    // The panel with its banner fits between the HUD (the top 150 units) and a bottom margin of 30 on the
+    // shortest canvas (21:9, about 930 units high): centred in that band at every aspect, it never covers
+    // the clock and its banner is never cut off.
     engine::Object* panel =
-        &builder.Picture("Panel", out.menu, Place::At({0.5f, 0.5f}, {0, -10}, {780, 900}), "ui/panel")
+        &builder.Picture("Panel", out.menu, Place::At({0.5f, 0.5f}, {0, -80}, {780, 700}), "ui/panel")
              ->gameObject();
     engine::Image* ribbon = builder.Picture(
         "Ribbon", panel, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {500, 120}), "ui/panel_dark");
@@ -55,16 +58,16 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     out.closeButton = builder.Button("CloseButton", panel, Place::At({1, 1}, {-28, -28}, {92, 92}),
                                      "ui/button_close", WithSound(actions.buttonSound, actions.resume));
 
-    // Row centres from the top down, 115 units apart.
-    float y = -175;
+    // Row centres from the top down, 92 units apart.
+    float y = -142;
     auto row = [&y] {
         const float at = y;
-        y -= 115;
+        y -= 92;
         return at;
     };
     const engine::Vector2 mid{0.5f, 0.5f};
 
-    builder.Button("ResumeButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 110}),
+    builder.Button("ResumeButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 96}),
                    "ui/button_primary", WithSound(actions.buttonSound, actions.resume), "Settings/Resume",
                    Caption());
 
@@ -82,18 +85,17 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
         builder.Slider("MasterVolumeSlider", panel, Place::At({1, 1}, {1, 0.5f}, {-90, volumeY}, {330, 32}),
                        "ui/slider_track", "ui/slider_fill", "ui/slider_handle");
 
-    builder.Button("PrivacyButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 100}),
-                   "ui/button_blue", WithSound(actions.buttonSound, actions.privacyPolicy),
-                   "Settings/PrivacyPolicy", Caption(38));
+    builder.Button("PrivacyButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}), "ui/button_blue",
+                   WithSound(actions.buttonSound, actions.privacyPolicy), "Settings/PrivacyPolicy",
+                   Caption(38));
 
     // Reset asks first: the whole saved game is at stake.
     out.resetConfirm = builder.Node("ResetConfirm", out.menu, Place::Fill());
     engine::Object* confirm = out.resetConfirm;
-    builder.Button("ResetButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 100}),
-                   "ui/button_danger",
+    builder.Button("ResetButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}), "ui/button_danger",
                    WithSound(actions.buttonSound, [confirm] { confirm->SetActive(true); }),
                    "Settings/ResetProgress", Caption(38));
-    builder.Button("QuitButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 100}),
+    builder.Button("QuitButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}),
                    "ui/button_secondary", WithSound(actions.buttonSound, actions.quit), "Settings/Quit",
                    Caption(38));
 
@@ -101,7 +103,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     version.size = 28;
     version.color = {0.42f, 0.27f, 0.19f, 1};
     out.versionText =
-        builder.Label("VersionText", panel, Place::At({0.5f, 0}, mid, {0, 44}, {400, 40}), "", version);
+        builder.Label("VersionText", panel, Place::At({0.5f, 0}, mid, {0, 34}, {400, 36}), "", version);
 
     builder.Tint("Dim", confirm, Place::Fill(), {0.1f, 0.06f, 0.03f, 0.5f})->SetRaycastTarget(true);
     engine::Object* box =

@@ -16,11 +16,10 @@ PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& 
     out.panel = builder.Screen("Preparation", &parent, ScreenID::Preparation);
     engine::Object* root = &out.panel->gameObject();
     const float bleed = 300;  // reaches the sides of a 21:9 screen
-    // The tiles keep their shape: the wall hangs from the top and the table hides its lower edge.
-    Place wall = Place::Between({0, 1}, {1, 1}, -bleed, 0, -bleed, 0);
-    wall.pivot = {0.5f, 1};
-    wall.position = {0, 0};
-    wall.size.y = (1920 + 2 * bleed) * 700.0f / 1920.0f;
+    // The tiles keep their shape: the wall hangs from the top, wide enough for 21:9 and tall enough that
+    // the table hides its lower edge in a square window (1440 high).
+    const float wallWidth = 2800;
+    const Place wall = Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, {wallWidth, wallWidth * 700.0f / 1920.0f});
     builder.Picture("Wall", root, wall, "scene/wall_tiles");
     builder.Tint("WallShade", root, wall, {0.18f, 0.1f, 0.05f, 0.18f});
 

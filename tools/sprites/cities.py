@@ -122,6 +122,18 @@ def house(x, ground, bw, bh, col, city, win, lit, rnd):
     return group(parts)
 
 
+def crescent(cx, cy, r, dx, dy, cut, fill):
+    """The disc of radius r at (cx, cy) less the disc of radius cut shifted by (dx, dy), as one shape, so
+    the sky shows through the cut-out whatever its gradient."""
+    dist = math.hypot(dx, dy)
+    ux, uy = dx / dist, dy / dist
+    a = (r * r - cut * cut + dist * dist) / (2 * dist)
+    half = math.sqrt(r * r - a * a)
+    x1, y1 = cx + a * ux - half * uy, cy + a * uy + half * ux
+    x2, y2 = cx + a * ux + half * uy, cy + a * uy - half * ux
+    return path(f"M{F(x1)} {F(y1)} A{F(r)} {F(r)} 0 1 1 {F(x2)} {F(y2)} A{F(cut)} {F(cut)} 0 0 0 {F(x1)} {F(y1)}Z", fill=fill)
+
+
 def skyline(d, city, w, h, time="morning", ink=True):
     top, bottom, light_col = SKY[time]
     wall, acc = TONES[city]
@@ -137,20 +149,21 @@ def skyline(d, city, w, h, time="morning", ink=True):
         rnd = (rnd * 1103515245 + 12345) & 0x7FFFFFFF
         return rnd
 
+    # Sun, moon and clouds keep inside the part every window shows (a square one crops the sides, a 21:9
+    # one the top), below the HUD.
     if time == "night":
         for i in range(28):
             r = nxt()
             parts.append(circle(r % w, (r >> 10) % int(h * 0.5), h * (0.0015 + ((r >> 20) % 3) * 0.001), fill="#ffffff", op=0.8))
-        parts.append(circle(w * 0.8, h * 0.18, h * 0.07, fill=light_col))
-        parts.append(circle(w * 0.8 + h * 0.03, h * 0.16, h * 0.065, fill=top))
+        parts.append(crescent(w * 0.72, h * 0.3, h * 0.07, h * 0.03, -h * 0.02, h * 0.065, light_col))
     else:
-        sy = h * (0.2 if time == "morning" else 0.56)
-        parts.append(circle(w * 0.78, sy, h * 0.14, fill=light_col, op=0.25))
-        parts.append(circle(w * 0.78, sy, h * 0.09, fill=light_col, op=0.95))
+        sy = h * (0.3 if time == "morning" else 0.56)
+        parts.append(circle(w * 0.72, sy, h * 0.14, fill=light_col, op=0.25))
+        parts.append(circle(w * 0.72, sy, h * 0.09, fill=light_col, op=0.95))
         ccol = "#ffffff" if time == "morning" else "#f7b6a0"
         for i in range(4):
             r = nxt()
-            parts.append(cloud((r % 1000) / 1000 * w, h * (0.08 + ((r >> 10) % 100) / 450), h * (0.035 + ((r >> 17) % 10) / 400), ccol, 0.75))
+            parts.append(cloud((r % 1000) / 1000 * w, h * (0.18 + ((r >> 10) % 100) / 450), h * (0.035 + ((r >> 17) % 10) / 400), ccol, 0.75))
     far = mix(wall, bottom, 0.55)
     if city == "china":
         parts.append(path(f"M0 {F(h * 0.7)} L{F(w * 0.15)} {F(h * 0.45)} L{F(w * 0.3)} {F(h * 0.68)} L{F(w * 0.45)} {F(h * 0.4)} L{F(w * 0.62)} {F(h * 0.7)} L{F(w * 0.8)} {F(h * 0.5)} L{F(w)} {F(h * 0.6)} L{F(w)} {F(h)} L0 {F(h)}Z",

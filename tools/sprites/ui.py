@@ -472,6 +472,12 @@ def clock_hand(d):
     return group([rect(60, 20, 8, 48, fill="#d8382c", rx=4, stroke=INK, sw=2)])
 
 
+def menu_shade(d):
+    """The warm dusk rising under the main menu's words: clear at the top, deepest over the lowest tenth."""
+    shade = "#331a0a"
+    return rect(0, 0, 64, 512, fill=d.lin([(0, shade, 0.0), (45, shade, 0.25), (81, shade, 0.43), (100, shade, 0.43)], 0, 0, 0, 512))
+
+
 def pill(colour):
     def draw(d):
         return rect(4, 4, 248, 72, fill=d.vlin(light(colour, 0.15), dark(colour, 0.2), 4, 76), rx=36, stroke=P["brass_dark"], sw=5)
@@ -615,6 +621,7 @@ DRAWERS = {
     "recipe_book_bookmark": (64, 128, bookmark),
     "hud_clock": (128, 128, hud_clock),
     "hud_clock_hand": (128, 128, clock_hand),
+    "menu_shade": (64, 512, menu_shade),
     "hud_pill": (256, 80, pill(P["tile_dark"])),
     "white_square": (64, 64, white_square),
     "shop_card_front": (256, 328, tint_card(256, 328, 22)),

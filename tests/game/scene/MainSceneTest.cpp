@@ -1,5 +1,6 @@
 // The main scene as built: it names only sprites and terms that exist, keeps its pieces on screen from
-// 4:3 to 21:9, changes between its screens without a warning, and its pause menu reaches the settings.
+// 4:3 to 21:9 and in a square window, changes between its screens without a warning, and its pause menu
+// reaches the settings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/Screen.h"
+#include "engine/localization/LocalizedText.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
@@ -58,6 +60,19 @@ std::set<std::string> EnglishTerms() {
     if (!table.is_object() || !table.contains("terms")) return out;
     for (const auto& [term, value] : table["terms"].items()) out.insert(term);
     return out;
+}
+
+// The first object of that name at or below root, depth first; null when there is none.
+engine::Object* FindNamed(engine::Object& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (engine::Object* found = FindNamed(*root.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 Vector2 Center(const engine::RectTransform& rect) {
@@ -152,12 +167,17 @@ TEST(SceneSpritesTest, ReadsTheSizeOfAnSvgRoot) {
     }
 }
 
-TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9) {
+TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9AndSquare) {
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1080}, {3440, 1440}};
+    const Size sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1080}, {3440, 1440}, {1080, 1080}};
     scene.pauseMenu.menu->SetActive(true);
+    engine::Object* banner = FindNamed(*scene.pauseMenu.menu, "Ribbon");
+    ASSERT_NE(banner, nullptr);
+    engine::Object* wall = FindNamed(scene.preparation.panel->gameObject(), "Wall");
+    engine::Object* table = FindNamed(scene.preparation.panel->gameObject(), "Table");
+    ASSERT_TRUE(wall && table);
     for (const Size& size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         engine::Screen::Set(size.width, size.height);
@@ -188,6 +208,16 @@ TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9) {
         inside(scene.mainMenu.settingsButton->transform(), "settings button");
         inside(*scene.newDay.newDayButton->transform().parent(), "new-day card");
         inside(*scene.pauseMenu.versionText->transform().parent(), "pause menu");
+        inside(banner->transform(), "pause banner");
+        // The pause menu opens over a running day: its banner leaves the clock in sight.
+        scene.hud.clock->rectTransform->SetAnchoredPosition(scene.hud.clock->visibleAnchorPosition);
+        EXPECT_FALSE(Overlap(engine::RectTransformUtility::ScreenRect(banner->transform()),
+                             engine::RectTransformUtility::ScreenRect(*scene.hud.clock->rectTransform)))
+            << "the pause banner covers the clock";
+        // The preparation wall reaches down behind the table.
+        EXPECT_LE(engine::RectTransformUtility::ScreenRect(wall->transform()).yMin(),
+                  engine::RectTransformUtility::ScreenRect(table->transform()).yMax())
+            << "the backdrop shows between the wall and the table";
         inside(scene.preparation.closeButton->transform(), "back to the counter");
     }
 }
@@ -246,6 +276,47 @@ TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
     Click(scene.pauseMenu.closeButton->transform());
     EXPECT_FALSE(scene.pauseMenu.menu->activeSelf());
     EXPECT_TRUE(game.isPlaying());
+}
+
+TEST_F(MainSceneTest, ClockHandsShowTheGameTime) {
+    engine::Object* hour = FindNamed(scene.hud.clock->gameObject(), "HourHand");
+    engine::Object* minute = FindNamed(scene.hud.clock->gameObject(), "MinuteHand");
+    ASSERT_TRUE(hour && minute);
+    struct Case {
+        int hour, minute;
+        float hourTurn, minuteTurn;  // clockwise from twelve
+    };
+    const Case cases[] = {{9, 0, 270, 0}, {15, 30, 105, 180}, {12, 45, 22.5f, 270}};
+    for (const Case& c : cases) {
+        scene.gameManager->SetDayGameTime(1, c.hour, c.minute);
+        headless->Step();
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        EXPECT_FLOAT_EQ(hour->transform().localRotationZ(), -c.hourTurn);
+        EXPECT_FLOAT_EQ(minute->transform().localRotationZ(), -c.minuteTurn);
+    }
+}
+
+TEST_F(MainSceneTest, InvitesAClickWithAMouseAndATapAfterATouch) {
+    engine::LocalizedText& invitation = *SceneBuilder::LocaliserOf(*scene.mainMenu.tapText);
+    const std::set<std::string> terms = EnglishTerms();
+    input.SetDevices(true, true, false, true);
+    headless->Step();
+    EXPECT_EQ(invitation.term(), "MainMenu/ClickToStart");
+    EXPECT_EQ(scene.mainMenu.tapText->text(), "Click to start");
+    input.TouchDown(0, {10, 10});
+    headless->Step();
+    input.TouchUp(0, {10, 10});
+    headless->Step();
+    EXPECT_EQ(invitation.term(), "MainMenu/TapToStart");
+    input.PressMouse({10, 10});
+    headless->Step();
+    EXPECT_EQ(invitation.term(), "MainMenu/ClickToStart");
+    input.ReleaseMouse({10, 10});
+    // Without a mouse there is only the tap.
+    input.SetDevices(false, false, false, true);
+    headless->Step();
+    EXPECT_EQ(invitation.term(), "MainMenu/TapToStart");
+    EXPECT_TRUE(terms.count("MainMenu/ClickToStart"));
 }
 
 TEST_F(MainSceneTest, ShowsAFloatingAmountWhereCashIsEarned) {

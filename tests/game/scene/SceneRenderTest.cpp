@@ -78,7 +78,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
 
 INSTANTIATE_TEST_SUITE_P(Aspects, SceneRenderTest,
                          ::testing::Values(Shot{"16x9", 1920, 1080}, Shot{"4x3", 1024, 768},
-                                           Shot{"21x9", 2560, 1080}),
+                                           Shot{"21x9", 2560, 1080}, Shot{"square", 1080, 1080}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                              std::string name = info.param.name;
                              return "Aspect" + name;
