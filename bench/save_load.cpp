@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Json.h"
 #include "game/foundation/save/SaveFile.h"
+#include "support/TestTemp.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::unique_ptr<GameDataVersion5> LargeSave() {
 
 std::filesystem::path BenchFolder() {
     std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("zv_bench_save_" + std::to_string(::getpid()));
+        engine::TestTemp() / ("zv_bench_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -96,6 +96,7 @@ struct Stage {
         options.window.width = 1920;
         options.window.height = 1080;
         options.window.vsync = false;
+        options.assets = ZV_ASSET_DIR;
         backend = SdlBackend::Create(options, &error);
         path = wanted;
         return backend.get();

@@ -44,12 +44,13 @@ int EmptyWindow() {
 }
 
 int GameFirstFrame() {
-    auto loaded = game::CatalogueLoader::Load(game::CatalogueLoader::DefaultFolder());
+    auto loaded = game::CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     if (!loaded.catalogue) return 1;
     BackendOptions options;
     options.window.width = 1920;
     options.window.height = 1080;
     options.window.vsync = false;
+    options.assets = ZV_ASSET_DIR;
     auto backend = SdlBackend::Create(options);
     if (!backend) return 1;
     World world(std::make_unique<ManualRealClock>(), 1);

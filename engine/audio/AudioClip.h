@@ -12,7 +12,7 @@ namespace engine {
 // of a clip that the caller has already let go of.
 class AudioClip {
 public:
-    // Decodes a WAV file (any format SDL reads; channels are averaged to mono). On failure returns nullptr
+    // Decodes a WAV file (PCM or float; channels are averaged to mono). On failure returns nullptr
     // and, when error is given, a message naming the file and what is wrong.
     static std::shared_ptr<const AudioClip> Load(const std::string& path, std::string* error = nullptr);
     // Wraps samples made in memory (tests, generated tones). rate must be positive.

@@ -44,6 +44,10 @@ struct State {
     TextComposition pendingComposition;
     bool compositionPending = false;
 
+    // What the feeders have said is down, to tell a press starting from a repeat or a move.
+    std::array<bool, kMouseButtons> fedMouseDown{};
+    std::vector<int32_t> fedFingersDown;
+
     int64_t frame = kNoFrame;
     std::string clipboard;
     std::function<std::string()> clipboardGet;
@@ -53,6 +57,21 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+struct PressListeners {
+    uint64_t nextId = 1;
+    std::vector<std::pair<uint64_t, std::function<void(const PointerPress&)>>> list;
+};
+
+PressListeners& Listeners() {
+    static PressListeners listeners;
+    return listeners;
+}
+
+void NotifyPress(const PointerPress& press) {
+    const auto calls = Listeners().list;  // a listener may add or remove listeners
+    for (const auto& [id, listener] : calls) listener(press);
 }
 
 int64_t CurrentFrame() {
@@ -292,8 +311,13 @@ void Input::FeedMouseMove(Vector2 position) {
 
 void Input::FeedMouseButton(int button, bool down) {
     if (button < 0 || button >= kMouseButtons) return;
-    auto& counter = down ? S().pendingPresses : S().pendingReleases;
-    ++counter[static_cast<size_t>(button)];
+    State& s = S();
+    const auto b = static_cast<size_t>(button);
+    auto& counter = down ? s.pendingPresses : s.pendingReleases;
+    ++counter[b];
+    const bool starts = down && !s.fedMouseDown[b];
+    s.fedMouseDown[b] = down;
+    if (starts) NotifyPress({PointerDevice::Mouse, button, 0, s.pendingMouse});
 }
 
 void Input::FeedScroll(Vector2 delta) {
@@ -301,7 +325,29 @@ void Input::FeedScroll(Vector2 delta) {
 }
 
 void Input::FeedTouch(int32_t fingerId, Vector2 position, bool down) {
-    S().pendingTouches.push_back({fingerId, position, down});
+    State& s = S();
+    s.pendingTouches.push_back({fingerId, position, down});
+    auto& fingers = s.fedFingersDown;
+    const auto known = std::find(fingers.begin(), fingers.end(), fingerId);
+    if (!down) {
+        if (known != fingers.end()) fingers.erase(known);
+        return;
+    }
+    if (known != fingers.end()) return;
+    fingers.push_back(fingerId);
+    NotifyPress({PointerDevice::Touchscreen, 0, fingerId, position});
+}
+
+uint64_t Input::AddPressListener(std::function<void(const PointerPress&)> listener) {
+    PressListeners& l = Listeners();
+    const uint64_t id = l.nextId++;
+    l.list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Input::RemovePressListener(uint64_t id) {
+    auto& list = Listeners().list;
+    std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Input::FeedKey(Key key, bool down) {

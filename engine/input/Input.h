@@ -25,6 +25,17 @@ struct Touch {
     bool began = false;  // went down this frame (also when it already lifted again in the same frame)
 };
 
+// The kinds of device a pointer press comes from.
+enum class PointerDevice : int32_t { Mouse = 0, Touchscreen = 1 };
+
+// One press starting: a mouse button going down or a finger touching the screen.
+struct PointerPress {
+    PointerDevice device = PointerDevice::Mouse;
+    int button = 0;  // the mouse button (0 left); 0 for a finger
+    int32_t fingerId = 0;
+    Vector2 position;
+};
+
 // What an input method is composing and has not committed yet; empty text when nothing is.
 struct TextComposition {
     std::string text;  // UTF-8
@@ -82,6 +93,12 @@ public:
     // The platform layer routes the clipboard to the system's; by default it lives in memory.
     static void SetClipboardBackend(std::function<std::string()> get,
                                     std::function<void(std::string_view)> set);
+
+    // Called at the moment each press starts, as the platform reports it (before the frame's pointer events
+    // are dispatched), with the device that made it. A button or finger already down starts nothing.
+    // Listeners live until removed (Reset keeps them); adding or removing one from inside a call is safe.
+    static uint64_t AddPressListener(std::function<void(const PointerPress&)> listener);
+    static void RemovePressListener(uint64_t id);
 
     // ---- feeding (platform pump and injector) ----
     static void SetDevicesPresent(bool mouse, bool keyboard, bool gamepad, bool touchscreen);

@@ -1,13 +1,12 @@
 #include "engine/localization/Localization.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -25,10 +24,8 @@ std::string ReplaceParameters(std::string text, const Localization::Parameters& 
 }
 
 std::string SystemLocaleCode() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string code;
-    if (locales != nullptr && locales[0].language != nullptr) code = locales[0].language;
-    SDL_free(locales);
+    const std::vector<std::string> codes = Platform::Current().PreferredLanguages();
+    const std::string code = codes.empty() ? std::string() : codes.front();
     return code == "ckb" ? "ku" : code;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/platform/DataFolder.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -9,6 +7,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -30,12 +30,7 @@ FolderState& State() {
 std::filesystem::path Choose(const FolderState& state) {
     if (!state.overridden.empty()) return state.overridden;
     if (const char* env = std::getenv("ZV_DATA_DIR"); env != nullptr && *env != '\0') return env;
-    // SDL_GetPrefPath needs no SDL_Init; it creates the folder itself.
-    char* pref = SDL_GetPrefPath("", "Zimbrel Vrel");
-    if (pref == nullptr) return {};
-    std::filesystem::path path(pref);
-    SDL_free(pref);
-    return path;
+    return Platform::Current().UserDataFolder(AppInfo::Name());
 }
 
 // Resolves and creates the folder once per override; returns the creation error, if any.
@@ -44,7 +39,8 @@ std::filesystem::path Resolve(std::error_code& error) {
     std::lock_guard lock(state.mutex);
     if (!state.isResolved) {
         state.resolved = Choose(state);
-        state.isResolved = true;
+        // Not named yet (no program name): ask again next time rather than stay without a folder.
+        state.isResolved = !state.resolved.empty();
         if (!state.resolved.empty()) std::filesystem::create_directories(state.resolved, error);
     }
     return state.resolved;
@@ -55,7 +51,10 @@ std::filesystem::path Resolve(std::error_code& error) {
 std::filesystem::path DataFolder::Path() {
     std::error_code error;
     std::filesystem::path path = Resolve(error);
-    if (path.empty()) Log::Error("The data folder could not be named: " + std::string(SDL_GetError()));
+    if (path.empty()) {
+        Log::Error(AppInfo::Name().empty() ? "The data folder could not be named: the program has no name yet"
+                                           : "The data folder could not be named: no home folder is known");
+    }
     if (error) Log::Error("Cannot create the data folder " + path.string() + ": " + error.message());
     return path;
 }
@@ -73,6 +72,13 @@ void DataFolder::Override(const std::filesystem::path& dir) {
     FolderState& state = State();
     std::lock_guard lock(state.mutex);
     state.overridden = dir;
+    state.isResolved = false;
+    state.generation.fetch_add(1);
+}
+
+void DataFolder::Refresh() {
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
     state.isResolved = false;
     state.generation.fetch_add(1);
 }

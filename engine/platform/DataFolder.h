@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Where the game keeps its files (save, preferences, log). By default the per-user folder SDL names for
-// "Zimbrel Vrel"; the environment variable ZV_DATA_DIR replaces it, and Override (the --data-dir flag,
+// Where the game keeps its files (save, preferences, log). By default the platform's per-user folder for
+// the program's name (AppInfo::Name); the environment variable ZV_DATA_DIR replaces it, and Override (the --data-dir flag,
 // tests) replaces both. The folder is created when first asked for.
 class DataFolder {
 public:
@@ -18,6 +18,8 @@ public:
 
     // Uses dir from now on; an empty dir returns to ZV_DATA_DIR or the default.
     static void Override(const std::filesystem::path& dir);
+    // Names the folder again on next use (the program's name changed).
+    static void Refresh();
 
     // Path() without logging, for the logger itself.
     static std::filesystem::path PathQuiet();

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/MaterialEffects.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -40,17 +41,22 @@ Color FromRgba(uint32_t rgba) {
             static_cast<float>(rgba & 0xFF) / 255.0f};
 }
 
+// Whether the material sets the effect property `name` (an effect the game named no property for is off).
+bool Has(const Material& m, const std::string& name) {
+    return !name.empty() && m.HasProperty(name);
+}
+
 // The prepared look a material asks for (plain when it has no property the renderer knows).
 SpriteVariant LookOf(const Material* m) {
     SpriteVariant v;
     if (!m) return v;
-    if (m->HasProperty(CanvasRenderer::kOutlineAlpha)) return {SpriteLook::Outline};
-    if (m->HasProperty(CanvasRenderer::kHsvBright) || m->HasProperty(CanvasRenderer::kGreyscaleLuminosity) ||
-        m->HasProperty(CanvasRenderer::kGreyscaleTintColor)) {
+    const MaterialEffectNames& names = MaterialEffects::Names();
+    if (Has(*m, names.outlineAlpha)) return {SpriteLook::Outline};
+    if (Has(*m, names.brightness) || Has(*m, names.greyscaleAmount) || Has(*m, names.greyscaleTint)) {
         v.look = SpriteLook::Recolored;
-        v.brightness = m->GetFloat(CanvasRenderer::kHsvBright, 1);
-        v.luminosity = m->GetFloat(CanvasRenderer::kGreyscaleLuminosity, 0);
-        v.tint = m->GetColor(CanvasRenderer::kGreyscaleTintColor, Color::white());
+        v.brightness = m->GetFloat(names.brightness, 1);
+        v.luminosity = m->GetFloat(names.greyscaleAmount, 0);
+        v.tint = m->GetColor(names.greyscaleTint, Color::white());
         if (v.brightness == 1 && v.luminosity == 0) v.look = SpriteLook::Plain;
     }
     return v;
@@ -319,7 +325,8 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     if (look.look == SpriteLook::Outline) {
         // An outline image shows only the glow around its picture, faded by the property.
         Pass glow = pass;
-        glow.color = {1, 1, 1, pass.color.a * Mathf::Clamp01(material->GetFloat(kOutlineAlpha, 0))};
+        glow.color = {1, 1, 1,
+                      pass.color.a * Mathf::Clamp01(material->GetFloat(MaterialEffects::Names().outlineAlpha, 0))};
         if (glow.color.a <= 0) return;
         const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
         const float pad = static_cast<float>(tex.pad);
@@ -335,8 +342,8 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     }
     const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
     Submit(tex.texture, tex, pass);
-    if (!pass.shadow && material && material->HasProperty(kShineLocation))
-        DrawShine(image, pass, material->GetFloat(kShineLocation, 1.1f));
+    const std::string& shine = MaterialEffects::Names().shineLocation;
+    if (!pass.shadow && material && Has(*material, shine)) DrawShine(image, pass, material->GetFloat(shine, 1.1f));
 }
 
 void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {

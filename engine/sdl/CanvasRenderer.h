@@ -24,7 +24,7 @@ class Text;
 // Images become triangles (SDL_RenderGeometry) with the world matrix applied, so rotation, scale, slicing and
 // radial fills need no special cases; masks become clip rectangles; shadows are the same geometry shifted and
 // tinted; texts are glyph quads out of the atlas, inline sprites sprite quads. Material looks come from
-// prepared sprite variants. Keeps its scratch buffers between frames, so a steady frame allocates nothing.
+// prepared sprite variants, chosen by the material properties MaterialEffects names. Keeps its scratch buffers between frames, so a steady frame allocates nothing.
 // Main thread only.
 class CanvasRenderer {
 public:
@@ -33,13 +33,6 @@ public:
     // Lays out pending canvases and draws them over what the renderer holds. `screenHeight` is the
     // drawable height in pixels (SDL counts rows from the top).
     void Draw(int screenHeight);
-
-    // The names of the material properties the renderer understands.
-    static constexpr const char* kHsvBright = "_HsvBright";
-    static constexpr const char* kGreyscaleLuminosity = "_GreyscaleLuminosity";
-    static constexpr const char* kGreyscaleTintColor = "_GreyscaleTintColor";
-    static constexpr const char* kOutlineAlpha = "_OutlineAlpha";
-    static constexpr const char* kShineLocation = "_ShineLocation";
 
 private:
     struct Pass {

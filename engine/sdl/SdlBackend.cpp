@@ -8,7 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/CanvasRenderer.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/GlyphAtlas.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +37,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     b->sprites_ = std::make_unique<SpriteCache>(b->window_->renderer(), options.assets / "sprites");
     b->glyphs_ = std::make_unique<GlyphAtlas>(b->window_->renderer());
     b->canvas_ = std::make_unique<CanvasRenderer>(b->window_->renderer(), *b->sprites_, *b->glyphs_);
+    b->platform_ = std::make_unique<SdlPlatform>(b->window_->window(), b->window_->renderer());
+    Platform::Install(b->platform_.get());
     b->mapper_.SetViewport(b->window_->windowWidth(), b->window_->windowHeight(), b->window_->drawableWidth(),
                            b->window_->drawableHeight());
     SpriteCache* cache = b->sprites_.get();
@@ -61,6 +65,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
 
 SdlBackend::~SdlBackend() {
     Detach();
+    Platform::Install(nullptr);
     Text::SetSpriteAspectProvider({});
     Input::SetClipboardBackend({}, {});
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);

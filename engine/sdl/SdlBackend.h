@@ -16,18 +16,20 @@ namespace engine {
 
 class CanvasRenderer;
 class GlyphAtlas;
+class SdlPlatform;
 class SpriteCache;
 class World;
 
 struct BackendOptions {
     WindowOptions window;
     // The folder holding sprites/ and fonts/.
-    std::filesystem::path assets = ZV_ASSET_DIR;
+    std::filesystem::path assets;
     Color background{0.08f, 0.06f, 0.05f, 1};
 };
 
 // What turns a headless world into a game on screen: the window, the sprite and glyph caches, the canvas
-// renderer, the event pump that feeds Input, and the main loop. Attached to a world it pumps events in the
+// renderer, the event pump that feeds Input, the platform services (installed as Platform::Current() while it
+// lives), and the main loop. Attached to a world it pumps events in the
 // world's Events phase and draws and presents in its Draw phase. Owns everything it made; one per process.
 class SdlBackend {
 public:
@@ -54,6 +56,7 @@ public:
     SdlWindow& window() { return *window_; }
     SpriteCache& sprites() { return *sprites_; }
     GlyphAtlas& glyphs() { return *glyphs_; }
+    SdlPlatform& platform() { return *platform_; }
 
 private:
     SdlBackend() = default;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<CanvasRenderer> canvas_;
+    std::unique_ptr<SdlPlatform> platform_;
     SdlInputMapper mapper_;
     std::vector<SDL_GameController*> controllers_;
     World* world_ = nullptr;

@@ -1,73 +1,80 @@
 #include "engine/sdl/SdlPlatform.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string_view>
-
 #include <SDL2/SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-
-#include <chrono>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/platform/SystemFacts.h"
 
 namespace engine {
 
-namespace {
-bool InterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return true;  // cannot tell: let the request try and fail on its own
-    bool up = false;
-    for (const ifaddrs* a = list; a && !up; a = a->ifa_next) {
-        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP)) continue;
-        const int family = a->ifa_addr->sa_family;
-        up = family == AF_INET || family == AF_INET6;
+std::string SdlPlatform::OperatingSystemName() const {
+    return SDL_GetPlatform();
+}
+
+SystemInfoData SdlPlatform::SystemInfo() const {
+    SystemInfoData d;
+    d.operatingSystem = SystemFacts::OperatingSystem();
+    d.processor = SystemFacts::Processor();
+    d.memoryMB = SDL_GetSystemRAM();
+    d.graphicsDevice = GraphicsDevice();
+    return d;
+}
+
+std::string SdlPlatform::GraphicsDevice() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+    const std::string rendererName = info.name ? info.name : "unknown";
+    // An OpenGL renderer's context is current: ask the driver for the device's own name.
+    if (rendererName.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* name = get(kGlRenderer)) return reinterpret_cast<const char*>(name);
     }
-    freeifaddrs(list);
-    return up;
-}
-}  // namespace
-
-bool SdlPlatform::OpenUrl(const std::string& url) {
-    // Only web pages: the system's opener would also run "file:" paths and other schemes' handlers.
-    if (!IsWebAddress(url)) {
-        Log::Warning("Not opening \"" + url + "\": only http and https addresses are opened");
-        return false;
-    }
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Cannot open the web address " + url + ": " + SDL_GetError());
-    return false;
+    return rendererName + " renderer";
 }
 
-bool SdlPlatform::IsWebAddress(const std::string& url) {
-    const auto startsWith = [&](std::string_view prefix) {
-        if (url.size() <= prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        }
-        return true;
-    };
-    if (!startsWith("http://") && !startsWith("https://")) return false;
-    // No spaces or control characters: the address goes to another program as one argument.
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+std::vector<std::string> SdlPlatform::PreferredLanguages() const {
+    std::vector<std::string> codes;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l) codes.emplace_back(l->language);
+    SDL_free(locales);
+    return codes;
 }
 
-void SdlPlatform::Quit() {
-    if (World* w = World::CurrentOrNull()) w->Quit();
+std::filesystem::path SdlPlatform::UserDataFolder(const std::string& appName) const {
+    if (appName.empty()) return {};
+    char* pref = SDL_GetPrefPath("", appName.c_str());
+    if (pref == nullptr) return {};
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
 }
 
 bool SdlPlatform::InternetReachable() {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point checked{};
-    static bool reachable = true;
-    const auto now = Clock::now();
-    if (checked == Clock::time_point{} || now - checked > std::chrono::seconds(2)) {
-        reachable = InterfaceUp();
-        checked = now;
+    return SystemFacts::NetworkInterfaceUp();
+}
+
+void SdlPlatform::SetWindowTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool SdlPlatform::SetWindowIcon(const std::filesystem::path& image) {
+    SDL_Surface* icon = IMG_Load(image.string().c_str());
+    if (icon == nullptr) {
+        Log::Warning("The window icon " + image.string() + " cannot be read: " + IMG_GetError());
+        return false;
     }
-    return reachable;
+    if (window_) SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+bool SdlPlatform::OpenWebPage(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Cannot open the web address " + url + ": " + SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

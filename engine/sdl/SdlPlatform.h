@@ -1,23 +1,39 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
 
 namespace engine {
 
-// The operating-system services the game asks for outside drawing and input: opening a web address in the
-// browser, quitting, and whether the device has a network connection. Main thread only.
-class SdlPlatform {
+// The platform on a desktop through SDL: the browser, the window's title and icon, the user's locales, the
+// graphics device's name. The backend makes one for its window and installs it for as long as it lives.
+// Main thread only.
+class SdlPlatform : public Platform {
 public:
-    // Opens `url` in the system's browser; false with a warning naming it when it is not an http or https
-    // address or the system refuses.
-    static bool OpenUrl(const std::string& url);
-    // An http or https address with no spaces or control characters.
-    static bool IsWebAddress(const std::string& url);
-    // Ends the run: the world quits at the end of the current frame (at once between frames).
-    static void Quit();
-    // Whether some network interface other than loopback is up with an address. Never blocks: the answer is
-    // refreshed at most every two seconds with a quick look at the interfaces, no network traffic.
-    static bool InternetReachable();
+    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    std::string OperatingSystemName() const override;
+    SystemInfoData SystemInfo() const override;
+    std::vector<std::string> PreferredLanguages() const override;
+    std::filesystem::path UserDataFolder(const std::string& appName) const override;
+    bool InternetReachable() override;
+    void SetWindowTitle(const std::string& title) override;
+    bool SetWindowIcon(const std::filesystem::path& image) override;
+
+protected:
+    bool OpenWebPage(const std::string& url) override;
+
+private:
+    std::string GraphicsDevice() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
 };
 
 }  // namespace engine

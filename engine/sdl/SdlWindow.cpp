@@ -18,6 +18,18 @@ void SdlWindow::UsePureSoftware() {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 }
 
+bool SdlWindow::DisplayAvailable(std::string* driver) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (driver) *driver = SDL_GetError();
+        return false;
+    }
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string current = name ? name : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver) *driver = current;
+    return !current.empty() && current != "offscreen" && current != "dummy";
+}
+
 void SdlWindow::FitDesktop(int desktopWidth, int desktopHeight, int& width, int& height) {
     const int maxW = std::max(320, desktopWidth * 4 / 5);
     const int maxH = std::max(180, desktopHeight * 4 / 5);

@@ -10,7 +10,7 @@ namespace engine {
 
 // Settings the window is opened with.
 struct WindowOptions {
-    std::string title = "Zimbrel Vrel";
+    std::string title;
     bool fullscreen = false;
     // A fixed drawable size (render-to-file, benchmarks); 0 picks about 80 % of the desktop at 16:9.
     int width = 0;
@@ -28,6 +28,9 @@ public:
     // Selects SDL's offscreen video driver and its pure CPU renderer for this process (headless tests, the
     // screenshot flag); call before the first Open.
     static void UsePureSoftware();
+    // Whether SDL finds a video driver that shows windows to someone (not its offscreen or dummy one);
+    // `driver` gets the driver's name, or SDL's reason when none starts.
+    static bool DisplayAvailable(std::string* driver = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -26,7 +26,7 @@ Tween DoFade(CanvasGroup& group, float alpha, float duration);
 Tween DoFillAmount(Image& image, float amount, float duration);
 // The shadow's offset.
 Tween DoShadowOffset(Shadow& shadow, Vector2 end, float duration);
-// A float or colour property of the graphic's own material copy, by name ("_HsvBright").
+// A float or colour property of the graphic's own material copy, by name.
 Tween DoMaterialFloat(Graphic& graphic, std::string_view property, float end, float duration);
 Tween DoMaterialColor(Graphic& graphic, std::string_view property, Color end, float duration);
 

@@ -9,9 +9,8 @@
 
 namespace engine {
 
-// Shader settings of a graphic by name: floats and colours (the city cards' "_HsvBright",
-// "_GreyscaleLuminosity", "_GreyscaleTintColor"). The renderer reads the shader name and the properties it
-// knows. Graphics share one material until something asks for its own copy (Graphic::material()).
+// Shader settings of a graphic by name: floats and colours. The renderer reads the properties that
+// MaterialEffects names for its looks. Graphics share one material until something asks for its own copy (Graphic::material()).
 class Material {
 public:
     explicit Material(std::string shader = "Default") : shader_(std::move(shader)) {}

@@ -9,8 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Text.h"
-#include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/Tweens.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/IComicPanel.h"
@@ -423,7 +423,7 @@ void GameManager::StartTapSFX() {
 
 void GameManager::OpenPrivacyPolicyURL() {
     if (settings_.privacyPolicyURL().empty()) return;
-    engine::SdlPlatform::OpenUrl(settings_.privacyPolicyURL());
+    engine::Platform::Current().OpenUrl(settings_.privacyPolicyURL());
 }
 
 void GameManager::SetLanguageAsDefault() {

@@ -2,25 +2,29 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Catalogue.h"
 #include "game/foundation/catalogue/CatalogueLoader.h"
+#include "game/foundation/runtime/GameIdentity.h"
 #include "game/scene/MainGameScene.h"
+#include "game/scene/SceneSprites.h"
 #include "game/screens/LanguageController.h"
 #include "game/screens/LocalizationSetup.h"
 
 namespace game {
 
-GameApp::GameApp() : GameApp(Options{}) {}
-
 GameApp::GameApp(Options options)
-    : options_(std::move(options)), audio_(std::make_unique<engine::AudioEngine>()) {}
+    : options_(std::move(options)),
+      audio_(std::make_unique<engine::AudioEngine>()),
+      sprites_(std::make_unique<SceneSprites>(options_.assets / "sprites")) {
+    GameIdentity::Install();
+}
 
 GameApp::~GameApp() = default;
 
@@ -56,12 +60,15 @@ void GameApp::Start(engine::World& world) {
     audio_->AttachTo(world);
     engine::World* clockOwner = &world;
     auto realSeconds = [clockOwner] { return clockOwner->clock().Now(); };
-    if (options_.deviceAudio) {
-        audio_->SetBackend(engine::SdlAudioBackend::Open(*audio_, realSeconds));
+    if (options_.audioDevice) {
+        audio_->SetBackend(options_.audioDevice(*audio_, realSeconds));
     } else {
         audio_->SetBackend(std::make_unique<engine::NullAudioBackend>(realSeconds));
     }
-    MainGameScene::Register(*catalogue_);
+    engine::Platform& platform = engine::Platform::Current();
+    platform.SetWindowTitle(GameIdentity::kName);
+    platform.SetWindowIcon(sprites_->FileOf(GameIdentity::kIconSprite));
+    MainGameScene::Register(*catalogue_, *sprites_, options_.assets);
     engine::SceneManager::LoadScene(MainGameScene::kName);
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 // Brings the game up: reads the catalogue, the localisation tables (with the Kurdish line fix) and the
-// fonts, owns the audio engine, and starts the main scene in a world. Create it before the world and
-// keep it until the world is gone: the scene's sounds and databases point into it.
+// fonts from the asset folder it is given, owns the audio engine and the scene's sprites, and starts the
+// main scene in a world. Everything the game loads comes from Options::assets. Create it before the world
+// and keep it until the world is gone: the scene's sounds, sprites and databases point into it.
 //
-//     game::GameApp app;                       // before the World
+//     game::GameApp app({assets});             // before the World
 //     engine::World world;
 //     std::string error;
 //     if (!app.Load(&error)) { engine::Log::Error(error); return 1; }
 //     app.Start(world);                        // then run or render the world
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
+class AudioBackend;
 class AudioEngine;
 class World;
 }  // namespace engine
@@ -20,16 +23,20 @@ class World;
 namespace game {
 
 class Catalogue;
+class SceneSprites;
 
 class GameApp {
 public:
+    // Makes the sound device's backend for the engine, given the world's real clock in seconds.
+    using AudioDevice = std::function<std::unique_ptr<engine::AudioBackend>(const engine::AudioEngine&,
+                                                                            std::function<double()>)>;
     struct Options {
-        std::filesystem::path assets = ZV_ASSET_DIR;
-        // False: a silent backend that follows the world's real clock (tests, screenshots, no device).
-        bool deviceAudio = true;
+        // The folder holding catalogue/, localization/, fonts/, sprites/ and sounds/.
+        std::filesystem::path assets;
+        // Empty: a silent backend that follows the world's real clock (tests, screenshots, no device).
+        AudioDevice audioDevice;
     };
 
-    GameApp();
     explicit GameApp(Options options);
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -44,11 +51,14 @@ public:
 
     const Catalogue& catalogue() const { return *catalogue_; }
     engine::AudioEngine& audio() { return *audio_; }
+    SceneSprites& sprites() { return *sprites_; }
+    const std::filesystem::path& assets() const { return options_.assets; }
 
 private:
     Options options_;
     std::unique_ptr<engine::AudioEngine> audio_;
     std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<SceneSprites> sprites_;
 };
 
 }  // namespace game

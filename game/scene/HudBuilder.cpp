@@ -51,6 +51,7 @@ TextStyle PillText(float size) {
 HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& parent,
                                       std::function<void()> pause) {
     Objects out;
+    CashParticleFont() = builder.boldFont();
     engine::Object* hud = builder.Node("HUD", &parent, Place::Fill());
 
     // Cash: top left, on every screen of a day and between days.
@@ -108,6 +109,11 @@ HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& par
     return out;
 }
 
+std::shared_ptr<engine::Font>& HudBuilder::CashParticleFont() {
+    static std::shared_ptr<engine::Font> font;
+    return font;
+}
+
 const engine::Prefab& HudBuilder::CashParticlePrefab() {
     static const engine::Prefab prefab{
         "CashParticle", [](engine::Object& root) {
@@ -116,9 +122,7 @@ const engine::Prefab& HudBuilder::CashParticlePrefab() {
             text->SetFontSize(54);
             text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
             text->SetRaycastTarget(false);
-            static const std::shared_ptr<engine::Font> bold =
-                engine::Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans-Bold.ttf");
-            if (bold) text->SetFont(bold);
+            if (CashParticleFont()) text->SetFont(CashParticleFont());
             auto* shadow = root.AddComponent<engine::Shadow>();
             shadow->SetEffectColor({0.16f, 0.09f, 0.05f, 0.7f});
             shadow->SetEffectDistance({2, -3});

@@ -4,9 +4,11 @@
 // manager with the screens it shows on and its position table; hidden ones wait above the top edge.
 // Also holds the template of the floating cash amount.
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Button;
+class Font;
 class Object;
 class RectTransform;
 class Text;
@@ -37,6 +39,8 @@ public:
     // The floating amount that rises where cash is earned or spent: a bold text with a canvas group on
     // one object. Lives for the whole run (the pool keeps its clones by it).
     static const engine::Prefab& CashParticlePrefab();
+    // The bold font its clones use; Build sets it to the builder's.
+    static std::shared_ptr<engine::Font>& CashParticleFont();
 };
 
 }  // namespace game

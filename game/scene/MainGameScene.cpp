@@ -79,7 +79,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     Manager<InputManager>(*managers, "InputManager");
     if (engine::AudioEngine* audio = engine::AudioEngine::Current()) {
         engine::Object* sounds = engine::Object::Create("Sounds", managers);
-        SoundSetup::Build(*sounds, audio->mixer(), catalogue.soundDatabase, out.soundErrors);
+        SoundSetup::Build(*sounds, audio->mixer(), catalogue.soundDatabase, out.soundErrors,
+                          (builder.assets() / "sounds").string());
         for (const std::string& error : out.soundErrors) engine::Log::Warning(error);
     } else {
         engine::Log::Warning("No audio engine: the main scene is built without sounds");
@@ -177,10 +178,11 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     return out;
 }
 
-void MainGameScene::Register(const Catalogue& catalogue) {
+void MainGameScene::Register(const Catalogue& catalogue, SceneSprites& sprites, const std::filesystem::path& assets) {
     const Catalogue* source = &catalogue;
-    engine::SceneManager::Register(kName, [source](engine::Scene&) {
-        SceneBuilder builder;
+    SceneSprites* set = &sprites;
+    engine::SceneManager::Register(kName, [source, set, assets](engine::Scene&) {
+        SceneBuilder builder(*set, assets);
         Build(builder, *source);
     });
 }

@@ -4,6 +4,7 @@
 // width and height by 0.5) holding, back to front, the cities' backdrops, the screens' panels, the HUD,
 // the popups and the pause menu. Every authored field of the managers is set here, before the game
 // manager is switched on; the databases come from the catalogue, which must outlive the scene.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace game {
 class Catalogue;
 class GameManager;
 class SceneBuilder;
+class SceneSprites;
 class UIManager;
 
 class MainGameScene {
@@ -53,8 +55,9 @@ public:
     // audio engine's mixer; without one the scene is silent (a warning says so).
     static Objects Build(SceneBuilder& builder, const Catalogue& catalogue);
 
-    // Registers "MainGame" with the scene manager, building with a fresh builder each time it loads.
-    static void Register(const Catalogue& catalogue);
+    // Registers "MainGame" with the scene manager, building with a fresh builder over sprites and the asset
+    // folder each time it loads (catalogue and sprites must outlive the registration).
+    static void Register(const Catalogue& catalogue, SceneSprites& sprites, const std::filesystem::path& assets);
 };
 
 }  // namespace game

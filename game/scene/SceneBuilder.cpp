@@ -1,5 +1,6 @@
 #include "game/scene/SceneBuilder.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/localization/LocalizedText.h"
@@ -46,9 +47,11 @@ Place Place::Between(Vector2 anchorMin, Vector2 anchorMax, float left, float bot
     return p;
 }
 
-SceneBuilder::SceneBuilder(SceneSprites* sprites) : sprites_(sprites ? sprites : &SceneSprites::Instance()) {
+SceneBuilder::SceneBuilder(SceneSprites& sprites, const std::filesystem::path& assets)
+    : sprites_(&sprites), assets_(assets) {
     std::string error;
-    bold_ = engine::Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans-Bold.ttf", &error);
+    bold_ = engine::Font::Load((assets / "fonts" / "ZimbrelSans-Bold.ttf").string(), &error);
+    if (!bold_) engine::Log::Warning("The bold font is missing, titles use the regular face: " + error);
 }
 
 SceneBuilder::~SceneBuilder() = default;

@@ -3,6 +3,7 @@
 // by sprite id, texts (plain or through a localisation term), buttons, toggles and sliders, all made in
 // the current world's active scene. It remembers every sprite id and term it was asked for, so a test can
 // hold the whole scene against the sprite set and the localisation tables. One builder per scene build.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,8 +70,8 @@ public:
     static constexpr engine::Color kGold{0.949f, 0.824f, 0.478f, 1};
     static constexpr engine::Color kWhite{1, 1, 1, 1};
 
-    // sprites defaults to SceneSprites::Instance(); the bold font is read from assets/fonts.
-    explicit SceneBuilder(SceneSprites* sprites = nullptr);
+    // Builds with sprites (which must outlive the scene) and reads the bold font from <assets>/fonts.
+    SceneBuilder(SceneSprites& sprites, const std::filesystem::path& assets);
     ~SceneBuilder();
 
     // An object with its rectangle placed; parent may be null for a root.
@@ -113,12 +114,16 @@ public:
 
     // Every sprite id and term asked for so far, in the order asked.
     const std::vector<std::string>& spriteIds() const { return spriteIds_; }
+    // The asset folder the scene is built from, and its bold font (null when it could not be read).
+    const std::filesystem::path& assets() const { return assets_; }
+    const std::shared_ptr<engine::Font>& boldFont() const { return bold_; }
     const std::vector<std::string>& terms() const { return terms_; }
 
 private:
     void StyleText(engine::Text& text, const TextStyle& style);
 
     SceneSprites* sprites_;
+    std::filesystem::path assets_;
     std::shared_ptr<engine::Font> bold_;
     std::vector<std::string> spriteIds_;
     std::vector<std::string> terms_;

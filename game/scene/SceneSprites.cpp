@@ -53,11 +53,6 @@ bool ParseNumber(std::string_view text, float& out) {
 
 }  // namespace
 
-SceneSprites& SceneSprites::Instance() {
-    static SceneSprites instance(std::filesystem::path(ZV_ASSET_DIR) / "sprites");
-    return instance;
-}
-
 SceneSprites::SceneSprites(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 bool SceneSprites::ReadSvgSize(std::string_view svg, float& width, float& height) {
@@ -84,10 +79,16 @@ bool SceneSprites::ReadSvgSize(std::string_view svg, float& width, float& height
     return true;
 }
 
-bool SceneSprites::Exists(std::string_view id) const {
+std::filesystem::path SceneSprites::FileOf(std::string_view id) const {
     const std::string name(id);
-    return engine::Files::Exists(folder_ / (name + ".svg")) ||
-           engine::Files::Exists(folder_ / (name + ".png"));
+    std::filesystem::path svg = folder_ / (name + ".svg");
+    if (engine::Files::Exists(svg)) return svg;
+    std::filesystem::path png = folder_ / (name + ".png");
+    return engine::Files::Exists(png) ? png : std::filesystem::path();
+}
+
+bool SceneSprites::Exists(std::string_view id) const {
+    return !FileOf(id).empty();
 }
 
 const engine::Sprite* SceneSprites::Get(std::string_view id) {

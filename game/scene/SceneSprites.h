@@ -2,7 +2,8 @@
 // The sprites that the authored scene shows, by id ("ui/panel", "scene/counter"). Each sprite is made on
 // first use with the size read from its SVG's root tag, so layout and aspect work headless as well as on
 // screen; the renderer draws it by id. The chrome that stretches (panels, buttons, pills) gets a
-// nine-slice border here. Sprites live for the whole run, so images may hold plain pointers to them.
+// nine-slice border here. GameApp owns the set for its asset folder; it outlives the world, so images may
+// hold plain pointers to its sprites.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,17 +16,17 @@ namespace game {
 
 class SceneSprites {
 public:
-    // The process-wide set, reading from assets/sprites.
-    static SceneSprites& Instance();
-
+    // Reads from folder (the asset folder's sprites/).
     explicit SceneSprites(std::filesystem::path folder);
 
     // The sprite of id; a missing or unreadable file gives a 100 x 100 sprite (the renderer shows its
     // placeholder) and one warning naming the id.
     const engine::Sprite* Get(std::string_view id);
 
-    // True when assets/sprites/<id>.svg or .png exists.
+    // True when <folder>/<id>.svg or .png exists.
     bool Exists(std::string_view id) const;
+    // That file (the SVG when both exist); empty when neither does.
+    std::filesystem::path FileOf(std::string_view id) const;
 
     // Width and height from an SVG root tag (width/height, else the viewBox); false when neither is there.
     static bool ReadSvgSize(std::string_view svg, float& width, float& height);

@@ -5,10 +5,6 @@
 
 namespace game {
 
-std::string LocalizationSetup::DefaultFolder() {
-    return std::string(ZV_ASSET_DIR) + "/localization";
-}
-
 void LocalizationSetup::InstallKurdishFix(engine::Localization& localization) {
     localization.lineFixer().SetMappedLanguageHook("ku", &KurdishRTLFixer::FixWithSources);
 }

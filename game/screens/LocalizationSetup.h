@@ -12,8 +12,6 @@ namespace game {
 
 class LocalizationSetup {
 public:
-    // The folder of the shipped tables.
-    static std::string DefaultFolder();
     // Installs the Kurdish re-shaping (with where each glyph came from) as the "ku" hook of the service's
     // line fixer.
     static void InstallKurdishFix(engine::Localization& localization);

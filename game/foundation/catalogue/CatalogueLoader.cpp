@@ -709,8 +709,4 @@ CatalogueLoader::Result CatalogueLoader::Load(const std::filesystem::path& folde
     return result;
 }
 
-std::filesystem::path CatalogueLoader::DefaultFolder() {
-    return std::filesystem::path(ZV_ASSET_DIR) / "catalogue";
-}
-
 }  // namespace game

@@ -22,9 +22,6 @@ public:
     // error. Never throws.
     static Result Load(const std::filesystem::path& folder);
 
-    // The folder of the game's own catalogue.
-    static std::filesystem::path DefaultFolder();
-
 private:
     class Builder;
 };

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game/foundation/types/InputType.h"
 #include "game/foundation/runtime/Singleton.h"
 
+namespace engine {
+struct PointerPress;
+}
+
 namespace game {
 
 // Remembers which kind of device made the most recent press, so that drags can offset for a finger.
-// The platform layer reports every press with its device; a press reaches the "Click" action of the
+// The platform reports every press with its device (engine::Input's press listeners, heard while enabled);
+// a press reaches the "Click" action of the
 // "Gameplay" map only through one of the map's bindings and only while the manager is enabled.
 class InputManager : public Singleton<InputManager> {
 public:
@@ -37,15 +43,18 @@ public:
 
 protected:
     void OnInstanceAwake() override { mapCreated_ = true; }
-    void OnEnable() override { mapEnabled_ = mapCreated_; }
-    void OnDisable() override { mapEnabled_ = false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The start of the "Click" action: mouse and touch set inputType; another device leaves it.
     void OnClick(Device device);
+    // The platform's press, as the input map's device: the left mouse button or a finger.
+    void OnPlatformPress(const engine::PointerPress& press);
 
     bool mapCreated_ = false;
     bool mapEnabled_ = false;
+    uint64_t pressListener_ = 0;
 };
 
 }  // namespace game

@@ -9,21 +9,15 @@
 
 namespace game {
 
-namespace {
-std::string Folder(const std::string& soundsFolder) {
-    return soundsFolder.empty() ? std::string(ZV_ASSET_DIR) + "/sounds" : soundsFolder;
-}
-}  // namespace
-
 const SoundBank::Entry* SoundBank::Find(SoundType type) const {
     auto index = static_cast<int64_t>(type);
     if (index < 0 || index >= static_cast<int64_t>(sounds.size())) return nullptr;
     return &sounds[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id, std::string* error,
-                                                             const std::string& soundsFolder) {
-    return engine::AudioClip::Load(Folder(soundsFolder) + "/" + std::string(id) + ".wav", error);
+std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id, const std::string& soundsFolder,
+                                                             std::string* error) {
+    return engine::AudioClip::Load(soundsFolder + "/" + std::string(id) + ".wav", error);
 }
 
 SoundBank SoundBank::Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,
@@ -49,7 +43,7 @@ SoundBank SoundBank::Load(const SoundDatabaseScriptableObject& database, engine:
             auto found = loaded.find(id);
             if (found == loaded.end()) {
                 std::string error;
-                found = loaded.emplace(id, LoadClip(id, &error, soundsFolder)).first;
+                found = loaded.emplace(id, LoadClip(id, soundsFolder, &error)).first;
                 if (!found->second) errors.push_back(where + ": " + error);
             }
             if (found->second) entry.audioClips.push_back(found->second);

@@ -24,7 +24,7 @@ public:
     // or groups are added to errors (the game then plays what it has). Returns the manager.
     static SoundManager* Build(engine::Object& parent, engine::AudioMixer& mixer,
                                const SoundDatabaseScriptableObject& database,
-                               std::vector<std::string>& errors, const std::string& soundsFolder = "");
+                               std::vector<std::string>& errors, const std::string& soundsFolder);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/DataFolder.h"
+#include "support/TestTemp.h"
 
 using engine::Log;
 using engine::LogCapture;
@@ -47,7 +48,7 @@ TEST(Log, EntriesFromOtherThreadsArriveWhole) {
 // Without a capture the log goes to log.txt in the data folder, and follows the folder when it moves.
 TEST(Log, WritesTheFileInTheDataFolderWithLevelPrefixes) {
     std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("zv-log-test-" + std::to_string(::getpid()));
+        engine::TestTemp() / ("zv-log-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     auto readLog = [](const std::filesystem::path& dir) {
         std::ifstream in(dir / "log.txt");

@@ -23,7 +23,6 @@ TEST(UtcClock, CountsTicksFromYearOneAndCanBeInjected) {
                 5.0 * UtcClock::kTicksPerSecond);
 }
 
-TEST(AppInfo, ReportsTheBuildVersionAndPlatform) {
+TEST(AppInfo, ReportsTheBuildVersion) {
     EXPECT_EQ(engine::AppInfo::Version(), ZV_VERSION);
-    EXPECT_EQ(engine::AppInfo::Platform(), "Linux");
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/DataFolder.h"
+#include "support/TestTemp.h"
 
 // A fresh, empty data folder per test, with the log captured; removed afterwards.
 class TempDataFolder : public ::testing::Test {
@@ -17,7 +18,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() / ("zv-test-" + std::to_string(::getpid())) / name;
+        folder = engine::TestTemp() / ("data-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         engine::DataFolder::Override(folder);
         folder = engine::DataFolder::Path();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/sdl/SdlBackend.h"
+#include "support/TestTemp.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ namespace engine {
 class BackendFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / ("zv_sdl_test_" + std::to_string(::getpid()));
+        folder_ = engine::TestTemp() / ("zv_sdl_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "sprites" / "ui");
         // Flat colours at a known natural size, so pixel checks do not depend on anti-aliasing.
         WriteSvg("ui/red", 64, 64, "#ff0000");

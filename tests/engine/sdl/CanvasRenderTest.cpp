@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/sdl/CanvasRenderer.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/ui/MaterialEffects.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -163,6 +164,9 @@ TEST_F(CanvasRenderTest, DrawsImagesFillsMasksTextAndGroupAlphaWhereTheTreeSaysS
 }
 
 TEST_F(CanvasRenderTest, MaterialLooksAndAMissingSpriteDrawVisibly) {
+    // The engine knows no property names of its own: the looks follow the names handed in.
+    const MaterialEffectNames names{"bright", "grey", "greyTint", "outline", "shine"};
+    MaterialEffects::SetNames(names);
     HeadlessWorld world;
     SpriteCache& sprites = backend_->sprites();
     world.BuildScene([&](Scene&) {
@@ -172,19 +176,19 @@ TEST_F(CanvasRenderTest, MaterialLooksAndAMissingSpriteDrawVisibly) {
 
         auto* grey = Place("Grey", canvas, 0, 0, 100, 100)->AddComponent<Image>();
         grey->SetSprite(sprites.Find("ui/red"));
-        grey->material().SetFloat(CanvasRenderer::kGreyscaleLuminosity, 1);
+        grey->material().SetFloat(names.greyscaleAmount, 1);
 
         auto* dark = Place("Dark", canvas, 120, 0, 100, 100)->AddComponent<Image>();
         dark->SetSprite(sprites.Find("ui/red"));
-        dark->material().SetFloat(CanvasRenderer::kHsvBright, 0.5f);
+        dark->material().SetFloat(names.brightness, 0.5f);
 
         auto* outline = Place("Outline", canvas, 260, 20, 60, 60)->AddComponent<Image>();
         outline->SetSprite(sprites.Find("ui/white"));
-        outline->material().SetFloat(CanvasRenderer::kOutlineAlpha, 1);
+        outline->material().SetFloat(names.outlineAlpha, 1);
 
         auto* shine = Place("Shine", canvas, 360, 0, 100, 100)->AddComponent<Image>();
         shine->SetSprite(sprites.Find("ui/red"));
-        shine->material().SetFloat(CanvasRenderer::kShineLocation, 0.5f);
+        shine->material().SetFloat(names.shineLocation, 0.5f);
 
         Place("Missing", canvas, 500, 0, 64, 64)->AddComponent<Image>()->SetSprite(sprites.Find("ui/gone"));
 
@@ -212,6 +216,7 @@ TEST_F(CanvasRenderTest, MaterialLooksAndAMissingSpriteDrawVisibly) {
     EXPECT_LT(magenta, 64 * 64 * 3 / 4) << "placeholder checker";
     EXPECT_THAT(png.At(50, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image";
     EXPECT_THAT(png.At(150, 225), IsColor(0, 255, 0, 2)) << "wrapped raw image, second repeat";
+    MaterialEffects::SetNames({});
 }
 
 TEST_F(CanvasRenderTest, SlicedImagesAtFractionalPlacesLeaveNoSeams) {

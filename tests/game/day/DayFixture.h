@@ -30,6 +30,7 @@
 #include "game/screens/UIElement.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/TestTemp.h"
 
 namespace game::testing {
 
@@ -50,7 +51,7 @@ public:
 
     void SetUp() override {
         static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
+        dir = engine::TestTemp() /
               ("zv_day_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

@@ -83,7 +83,7 @@ Vector2 Center(const engine::RectTransform& rect) {
 class MainSceneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        app_ = new GameApp(GameApp::Options{ZV_ASSET_DIR, false});
+        app_ = new GameApp(GameApp::Options{ZV_ASSET_DIR, {}});
         std::string error;
         loaded_ = app_->Load(&error);
         loadError_ = error;
@@ -116,7 +116,7 @@ protected:
 
     engine::InputInjector input;  // before the world: it resets the input and sets a 1920 x 1080 screen
     std::unique_ptr<engine::HeadlessWorld> headless;
-    SceneBuilder builder;
+    SceneBuilder builder{app_->sprites(), ZV_ASSET_DIR};
     MainGameScene::Objects scene;
 };
 
@@ -135,7 +135,7 @@ TEST_F(MainSceneTest, NamesOnlySpritesOfTheSetAndTermsOfTheTables) {
     ASSERT_FALSE(builder.spriteIds().empty());
     for (const std::string& id : builder.spriteIds()) {
         EXPECT_TRUE(sprites.count(id)) << "sprite " << id << " is in neither sprite list";
-        EXPECT_TRUE(SceneSprites::Instance().Exists(id)) << "sprite " << id << " has no file";
+        EXPECT_TRUE(app_->sprites().Exists(id)) << "sprite " << id << " has no file";
     }
     ASSERT_FALSE(builder.terms().empty());
     for (const std::string& term : builder.terms()) EXPECT_TRUE(terms.count(term)) << "term " << term;

@@ -33,7 +33,7 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     engine::Files::Delete(save);
 
     engine::InputInjector input;
-    GameApp app(GameApp::Options{ZV_ASSET_DIR, false});  // before the world, which it must outlive
+    GameApp app(GameApp::Options{ZV_ASSET_DIR, {}});  // before the world, which it must outlive
     std::string error;
     ASSERT_TRUE(app.Load(&error)) << error;
     engine::HeadlessWorld headless;

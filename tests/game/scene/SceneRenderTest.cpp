@@ -33,7 +33,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const Shot shot = GetParam();
     engine::Preferences::UseMemory();
     engine::LogCapture log;
-    GameApp app(GameApp::Options{ZV_ASSET_DIR, false});
+    GameApp app(GameApp::Options{ZV_ASSET_DIR, {}});
     std::string error;
     ASSERT_TRUE(app.Load(&error)) << error;
     engine::SdlWindow::UsePureSoftware();
@@ -41,6 +41,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     options.window.width = shot.width;
     options.window.height = shot.height;
     options.window.vsync = false;
+    options.assets = app.assets();
     auto backend = engine::SdlBackend::Create(options, &error);
     if (!backend) GTEST_SKIP() << "SDL cannot make an offscreen software renderer: " << error;
 

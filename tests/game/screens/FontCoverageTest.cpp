@@ -47,7 +47,7 @@ std::set<char32_t> TableCharacters() {
     std::set<char32_t> out;
     engine::Localization localization;
     std::string error;
-    if (!LocalizationSetup::Load(localization, LocalizationSetup::DefaultFolder(), &error)) {
+    if (!LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error)) {
         ADD_FAILURE() << error;
         return out;
     }

@@ -35,7 +35,7 @@ nlohmann::json ReadJson(const fs::path& path) {
 
 std::map<std::string, Terms> ReadTables() {
     std::map<std::string, Terms> tables;
-    for (const auto& entry : fs::directory_iterator(LocalizationSetup::DefaultFolder())) {
+    for (const auto& entry : fs::directory_iterator((std::string(ZV_ASSET_DIR) + "/localization"))) {
         if (entry.path().extension() != ".json") continue;
         const nlohmann::json json = ReadJson(entry.path());
         Terms& terms = tables[json["language"]["code"].get<std::string>()];
@@ -93,7 +93,7 @@ std::set<std::string> Parameters(const std::string& text) {
 TEST(LocalisationTables, LoadWithTheThreeLanguagesInOrder) {
     engine::Localization localization;
     std::string error;
-    ASSERT_TRUE(LocalizationSetup::Load(localization, LocalizationSetup::DefaultFolder(), &error)) << error;
+    ASSERT_TRUE(LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error)) << error;
     EXPECT_EQ(localization.EnabledLanguages(), (std::vector<std::string>{"English", "Arabic", "Kurdish"}));
     EXPECT_EQ(localization.GetLanguageCode("Kurdish"), "ku");
     for (const char* name : {"Arabic", "Kurdish"}) {

@@ -27,7 +27,7 @@ namespace {
 const Catalogue& Game() {
     static const std::unique_ptr<Catalogue> catalogue = [] {
         engine::LogCapture capture;
-        return CatalogueLoader::Load(CatalogueLoader::DefaultFolder()).catalogue;
+        return CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue")).catalogue;
     }();
     if (catalogue == nullptr) throw std::runtime_error("the game's catalogue does not load");
     return *catalogue;

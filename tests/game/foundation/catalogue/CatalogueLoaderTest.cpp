@@ -10,6 +10,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/foundation/catalogue/CatalogueLoader.h"
+#include "support/TestTemp.h"
 
 namespace game {
 namespace {
@@ -24,10 +25,10 @@ public:
         // One folder per process and test, so that tests running side by side never share one.
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        folder_ = fs::temp_directory_path() / ("zv-catalogue-" + std::to_string(getpid()) + "-" + name);
+        folder_ = engine::TestTemp() / ("zv-catalogue-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        for (const auto& entry : fs::directory_iterator(CatalogueLoader::DefaultFolder())) {
+        for (const auto& entry : fs::directory_iterator((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"))) {
             fs::copy_file(entry.path(), folder_ / entry.path().filename());
         }
     }
@@ -41,7 +42,7 @@ public:
     }
 
     void Restore(const std::string& file) {
-        fs::copy_file(CatalogueLoader::DefaultFolder() / file, folder_ / file,
+        fs::copy_file((std::filesystem::path(ZV_ASSET_DIR) / "catalogue") / file, folder_ / file,
                       fs::copy_options::overwrite_existing);
     }
 
@@ -58,7 +59,7 @@ private:
 
 TEST(CatalogueLoader, LoadsTheGamesCatalogue) {
     engine::LogCapture capture;
-    const CatalogueLoader::Result result = CatalogueLoader::Load(CatalogueLoader::DefaultFolder());
+    const CatalogueLoader::Result result = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(result.catalogue, nullptr) << result.error;
     EXPECT_TRUE(result.error.empty());
     EXPECT_TRUE(capture.Texts(engine::LogLevel::Error).empty());

@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/UtcClock.h"
+#include "support/TestTemp.h"
 
 namespace game::testing {
 
@@ -25,7 +26,7 @@ protected:
 
     void SetUp() override {
         static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
+        dir = engine::TestTemp() /
               ("zv_foundation_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

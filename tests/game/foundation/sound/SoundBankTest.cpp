@@ -9,13 +9,15 @@
 namespace game {
 namespace {
 
+const std::string kSounds = ZV_ASSET_DIR "/sounds";
+
 TEST(SoundBank, EveryClipOfTheGamesDatabaseLoadsOnItsGroup) {
-    CatalogueLoader::Result loaded = CatalogueLoader::Load(CatalogueLoader::DefaultFolder());
+    CatalogueLoader::Result loaded = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(loaded.catalogue, nullptr) << loaded.error;
     engine::AudioMixer mixer;
     SoundMixerGroups groups = SoundMixerGroups::Build(mixer);
     std::vector<std::string> errors;
-    SoundBank bank = SoundBank::Load(loaded.catalogue->soundDatabase, mixer, errors);
+    SoundBank bank = SoundBank::Load(loaded.catalogue->soundDatabase, mixer, errors, kSounds);
     EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(bank.sounds.size(), 55u);
     for (size_t i = 0; i < bank.sounds.size(); ++i) {
@@ -42,7 +44,7 @@ TEST(SoundBank, MissingClipsAndGroupsAreNamedAndLeftOut) {
     database.sounds[1].audioClips = {"sfx/button_1"};
     engine::AudioMixer mixer;
     std::vector<std::string> errors;
-    SoundBank bank = SoundBank::Load(database, mixer, errors);
+    SoundBank bank = SoundBank::Load(database, mixer, errors, kSounds);
 
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("entry 0 (StartGame): no mixer group \"Nowhere\""), std::string::npos)

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 TEST(SoundSetup, MusicAndAmbienceLoopFromTheStartOnTheirGroupsAndEffectsPlay) {
-    CatalogueLoader::Result loaded = CatalogueLoader::Load(CatalogueLoader::DefaultFolder());
+    CatalogueLoader::Result loaded = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(loaded.catalogue, nullptr) << loaded.error;
     engine::HeadlessWorld headless;
     engine::AudioEngine audio;
@@ -23,7 +23,7 @@ TEST(SoundSetup, MusicAndAmbienceLoopFromTheStartOnTheirGroupsAndEffectsPlay) {
     SoundManager* manager = nullptr;
     headless.BuildScene([&](engine::Scene& scene) {
         manager = SoundSetup::Build(*scene.CreateObject("Root", nullptr), audio.mixer(),
-                                    loaded.catalogue->soundDatabase, errors);
+                                    loaded.catalogue->soundDatabase, errors, ZV_ASSET_DIR "/sounds");
     });
     ASSERT_TRUE(errors.empty()) << errors.front();
     for (int frame = 0; frame < 60; ++frame) {

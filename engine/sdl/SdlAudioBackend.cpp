@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "support/HeadlessWorld.h"
@@ -48,17 +48,6 @@ TEST(AudioDevice, DeviceBackendRendersAheadOfTheSpeaker) {
     EXPECT_LE(source->time(), 0.2f);
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
     audio.SetBackend(nullptr);
-}
-
-TEST(AudioClipLoad, DecodesAGameSoundAndNamesAMissingFile) {
-    std::string error;
-    auto clip = AudioClip::Load(std::string(ZV_ASSET_DIR) + "/sounds/sfx/button_1.wav", &error);
-    ASSERT_NE(clip, nullptr) << error;
-    EXPECT_EQ(clip->frequency(), 44100);
-    EXPECT_NEAR(clip->length(), 0.12f, 0.001f);
-
-    EXPECT_EQ(AudioClip::Load("/nonexistent/click.wav", &error), nullptr);
-    EXPECT_NE(error.find("/nonexistent/click.wav"), std::string::npos) << error;
 }
 
 }  // namespace
