@@ -11,6 +11,9 @@ struct LifecycleCase {
     std::function<void(ProbeFixture&)> run;
     const char* expected;
 };
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LifecycleCase kCases[] = {
     {"ComponentOnActiveObject",

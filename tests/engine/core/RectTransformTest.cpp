@@ -62,6 +62,9 @@ struct AnchorCase {
     Vector3 expectedLocalPosition;
     Vector2 expectedOffsetMin, expectedOffsetMax;
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Anchors : public ::testing::TestWithParam<AnchorCase> {};
 

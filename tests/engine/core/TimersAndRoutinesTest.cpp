@@ -17,6 +17,9 @@ struct TimerCase {
     int framesBefore;     // frames that must not fire it
     double realPerFrame;  // real seconds the clock moves before each frame
 };
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TimerTiming : public ::testing::TestWithParam<TimerCase> {};
 
@@ -135,6 +138,9 @@ struct StopCase {
     const char* name;
     std::function<void(Runner&, RoutineHandle&)> stop;
 };
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineStop : public ::testing::TestWithParam<StopCase> {};
 

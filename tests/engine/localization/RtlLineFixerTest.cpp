@@ -20,6 +20,9 @@ struct PipelineCase {
     std::u32string logical;
     std::u32string visual;
 };
+void PrintTo(const PipelineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RtlPipeline : public ::testing::TestWithParam<PipelineCase> {};
 

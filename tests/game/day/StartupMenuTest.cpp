@@ -39,6 +39,9 @@ struct TapCase {
     enum Outcome { FirstLaunch, StartsAtOnce, NewDayScreen } outcome;
     bool dailyLogin;
 };
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainMenuTapTest : public testing::DayFixture, public ::testing::WithParamInterface<TapCase> {};
 

@@ -14,6 +14,9 @@ struct FixCase {
     std::u16string in;   // visual order, as the shaper hands it over
     std::u16string out;  // expected
 };
+void PrintTo(const FixCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KurdishRTLFixerCases : public ::testing::TestWithParam<FixCase> {};
 

@@ -25,6 +25,9 @@ struct LoadCase {
     Disk disk;
     bool backup;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LoadCase kLoadCases[] = {
     {"NoFile", nullptr, 500.0f, 1, LogLevel::Info,

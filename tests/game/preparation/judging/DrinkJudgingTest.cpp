@@ -36,6 +36,9 @@ struct ScoreCase {
     int unaskedAdded;  // how many other tea extras were added
     float expected;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << "valid" << c.validCount << " asked" << c.askedAdded << " unasked" << c.unaskedAdded;
+}
 
 class ScoreTable : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -169,6 +172,9 @@ struct PenaltyCase {
     float expected;
     std::vector<std::string> penalties;
 };
+void PrintTo(const PenaltyCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 PreparationSteps Prepare(const PenaltyCase& c) {
     PreparationSteps cup = c.milkDrink
