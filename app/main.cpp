@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
         options.window.width = 1920;
         options.window.height = 1080;
         options.window.vsync = false;
-    } else if (std::string driver; !engine::SdlWindow::DisplayAvailable(&driver)) {
-        engine::Log::Error("No display to show the game on (" + driver +
+    } else if (std::string why; !engine::SdlWindow::DisplayAvailable(&why)) {
+        engine::Log::Error("No display to show the game on (" + why +
                            "): start it from a desktop session, or draw a picture with --screenshot FILE");
         return 1;
     }

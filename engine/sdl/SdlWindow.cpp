@@ -18,16 +18,23 @@ void SdlWindow::UsePureSoftware() {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 }
 
-bool SdlWindow::DisplayAvailable(std::string* driver) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (driver) *driver = SDL_GetError();
+bool SdlWindow::DisplayAvailable(std::string* why) {
+    auto no = [why](const std::string& reason) {
+        if (why) *why = reason;
         return false;
-    }
+    };
+    // Without a desktop session SDL would probe its drivers (and their libraries print their own complaints)
+    // only to end on the invisible offscreen one.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool desktop = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if ((chosen == nullptr || *chosen == '\0') && !desktop) return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return no(std::string("SDL has no video driver: ") + SDL_GetError());
     const char* name = SDL_GetCurrentVideoDriver();
     const std::string current = name ? name : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (driver) *driver = current;
-    return !current.empty() && current != "offscreen" && current != "dummy";
+    if (current.empty() || current == "offscreen" || current == "dummy")
+        return no("SDL found only its invisible \"" + current + "\" video driver");
+    return true;
 }
 
 void SdlWindow::FitDesktop(int desktopWidth, int desktopHeight, int& width, int& height) {

@@ -29,8 +29,8 @@ public:
     // screenshot flag); call before the first Open.
     static void UsePureSoftware();
     // Whether SDL finds a video driver that shows windows to someone (not its offscreen or dummy one);
-    // `driver` gets the driver's name, or SDL's reason when none starts.
-    static bool DisplayAvailable(std::string* driver = nullptr);
+    // false with `why` saying what is missing.
+    static bool DisplayAvailable(std::string* why = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -196,9 +196,21 @@ TEST(SdlInputMapperTest, EventsReachInputOnceFromTheirRealDevice) {
         InputInjector reset;  // a clean Input for every row
         SdlInputMapper mapper;
         mapper.SetViewport(c.windowW, c.windowH, c.drawableW, c.drawableH);
+        std::vector<PointerPress> presses;
+        const uint64_t listener = Input::AddPressListener([&](const PointerPress& p) { presses.push_back(p); });
         for (const SDL_Event& e : c.events) EXPECT_TRUE(mapper.Apply(e));
+        Input::RemovePressListener(listener);
         Input::NewFrame();
         const Expect& x = c.expect;
+        // Each real press is reported once, with its own device; the made-up twin reports none.
+        ASSERT_EQ(presses.size(), static_cast<size_t>((x.mouseDown >= 0) + x.touches));
+        if (x.mouseDown >= 0) {
+            EXPECT_EQ(presses[0].device, PointerDevice::Mouse);
+            EXPECT_EQ(presses[0].button, x.mouseDown);
+        }
+        if (x.touches > 0) {
+            EXPECT_EQ(presses[0].device, PointerDevice::Touchscreen);
+        }
         for (int b = 0; b < 3; ++b)
             EXPECT_EQ(Input::GetMouseButtonDown(b), b == x.mouseDown) << "button " << b;
         if (x.mouseDown >= 0) {

@@ -8,6 +8,7 @@
 #include "DayFixture.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -307,6 +308,17 @@ TEST_F(MenuTest, ResetProgressDeletesTheSaveKeepsPreferencesAndQuits) {
     EXPECT_FALSE(std::filesystem::exists(DataManager::SaveFilePath()));
     EXPECT_TRUE(headless.world().hasQuit());
     EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GameManager::MasterVolumeKey(), 1), 0.4f);
+}
+
+TEST_F(MenuTest, PrivacyPolicyOpensItsAddressThroughThePlatform) {
+    engine::HeadlessPlatform platform;
+    engine::Platform::Install(&platform);
+    game->privacyPolicyURL = "https://example.org/privacy";
+    game->OpenPrivacyPolicyURL();
+    game->privacyPolicyURL.clear();
+    game->OpenPrivacyPolicyURL();
+    engine::Platform::Install(nullptr);
+    EXPECT_EQ(platform.openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
 }
 
 }  // namespace
