@@ -313,9 +313,9 @@ TEST_F(MenuTest, ResetProgressDeletesTheSaveKeepsPreferencesAndQuits) {
 TEST_F(MenuTest, PrivacyPolicyOpensItsAddressThroughThePlatform) {
     engine::HeadlessPlatform platform;
     engine::Platform::Install(&platform);
-    game->privacyPolicyURL = "https://example.org/privacy";
+    game->Settings().SetPrivacyPolicyURL("https://example.org/privacy");
     game->OpenPrivacyPolicyURL();
-    game->privacyPolicyURL.clear();
+    game->Settings().SetPrivacyPolicyURL("");
     game->OpenPrivacyPolicyURL();
     engine::Platform::Install(nullptr);
     EXPECT_EQ(platform.openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
