@@ -98,6 +98,11 @@ void GameManager::Update() {
         const bool counterEmpty = customerFlow_ == nullptr || !customerFlow_->HasCustomersAtCounter();
         if (dayPhase_ == DayPhase::Ended && counterEmpty) OpenEndOfDay();
     }
+    if (startWaitingForScreen_ && !ScreenChangeRunning()) {
+        const bool advanceDay = *startWaitingForScreen_;
+        startWaitingForScreen_.reset();
+        BuildDayStart(advanceDay);
+    }
     // A day start waiting on a screen change that was killed before it ended would never play.
     if (dayPhase_ == DayPhase::Starting && waitingOnScreen_ && !dayStartScreen_.IsActive()) PlayDayStart();
     if (isPlaying_ && clock_.isTimeProgressing() && clock_.Step(engine::Time::deltaTime())) EndDay();
@@ -113,11 +118,27 @@ void GameManager::StartNewDay() {
 }
 
 void GameManager::StartNewDay(bool advanceDay) {
-    if (IsDayActive()) {
+    if (dayPhase_ == DayPhase::Starting || dayPhase_ == DayPhase::Running || startWaitingForScreen_) {
         engine::Log::Info("StartNewDay ignored: a day is already starting or running");
         return;
     }
+    // Whoever ended the day relies on its close; an unclosed day must never block the game.
+    if (dayPhase_ == DayPhase::Ended) {
+        engine::Log::Info("StartNewDay closes the ended day first");
+        OpenEndOfDay();
+    }
+    // The customer screen would be refused while another change runs, leaving the day behind it.
+    if (ScreenChangeRunning()) {
+        engine::Log::Info("StartNewDay waits for the running screen change");
+        startWaitingForScreen_ = advanceDay;
+        return;
+    }
     BuildDayStart(advanceDay);
+}
+
+bool GameManager::ScreenChangeRunning() const {
+    const UIManager* ui = UIManager::Instance();
+    return ui != nullptr && ui->transitionSequence.IsActive();
 }
 
 bool GameManager::IsComicSeen(ComicPage page) const {
@@ -279,7 +300,7 @@ void GameManager::AddCustomerSatisfaction(float satisfaction) {
 // -------------------------------------------------------------------------------------- the main menu
 
 void GameManager::MainMenuTapToStart() {
-    if (IsDayActive() || firstDayStartPending_) {
+    if (IsDayActive() || firstDayStartPending_ || startWaitingForScreen_) {
         engine::Log::Info("Main-menu tap ignored: a day is already starting or running");
         return;
     }

@@ -91,8 +91,9 @@ public:
         return DayClock::GetRealSecondsPerGameDay(day, location);
     }
     // Starts a day: opens the customer screen, then fades night to day and brings the first customer.
-    // While another screen change runs it waits for that change first. A day that ended and was never
-    // closed is closed first. Ignored (with a log line) while a day is starting or running.
+    // While another screen change runs it waits for that change to end (the customer screen would be
+    // refused). A day that ended and was never closed is closed first. Ignored (with a log line) while a
+    // day is starting, running or waiting to start.
     void StartNewDay(bool advanceDay);
     // The calendar's day start: advances except in a city that stands at the beginning of its day 1.
     void StartNewDay();

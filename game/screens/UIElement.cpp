@@ -46,8 +46,6 @@ bool UIElement::DoesPositionChangeInScreen(ScreenID id, float epsilon) const {
 }
 
 void UIElement::UpdateAnchoredPositionAndOffset(ScreenID id) {
-    // An element without a table rests in one place by design; only a table that misses a screen warns.
-    if (uIPositions.empty()) return;
     const UIPosition* entry = FindPosition(id);
     if (!entry) {
         engine::Log::Warning(kNoPositionWarning);

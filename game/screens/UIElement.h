@@ -43,7 +43,7 @@ public:
     // neither entry logs a warning and answers false.
     bool DoesPositionChangeInScreen(ScreenID id, float epsilon) const;
     // Makes this screen's entry (else the Any entry) the pair in force without moving the element; with
-    // neither the pair stays, with a warning unless the table is empty.
+    // neither (an empty table too) the pair stays, with a warning.
     void UpdateAnchoredPositionAndOffset(ScreenID id);
 
     // Whether `id` is one of the screens the element shows on.

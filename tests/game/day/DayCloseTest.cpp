@@ -118,26 +118,65 @@ TEST_F(DayCloseTest, CustomerAtTheCounterDefersTheCloseToItsDeparture) {
     EXPECT_EQ(fakes.endOfDay.opens, 1);
 }
 
-TEST_F(DayCloseTest, SecondDayStartIsIgnoredWhileStartingRunningOrUnclosed) {
+TEST_F(DayCloseTest, SecondDayStartIsIgnoredWhileStartingOrRunning) {
     headless.Step();
     game->StartNewDay(true);
     game->StartNewDay(true);  // while starting
     headless.Step(3);
     game->StartNewDay(true);  // while running
-    game->EndDay();
-    game->StartNewDay(true);  // ended, close not yet run
     EXPECT_EQ(fakes.orders.builds, 1);
     EXPECT_EQ(Clock().day, 2);
     int ignored = 0;
     for (const std::string& text : headless.log().Texts(LogLevel::Info)) {
         if (text.rfind("StartNewDay ignored", 0) == 0) ++ignored;
     }
-    EXPECT_EQ(ignored, 3);
+    EXPECT_EQ(ignored, 2);
+}
 
-    headless.Step();
-    game->StartNewDay(true);  // closed: the next day may start
-    headless.Step(3);
+// A day whose close never came (its last customer left without handing it back) must not lock the game:
+// the next start closes it, then starts.
+TEST_F(DayCloseTest, NextStartClosesAnEndedDayThatWasNeverClosed) {
+    RunDay();
+    fakes.customers.customerAtCounter = true;
+    game->EndDay();
+    fakes.customers.customerAtCounter = false;  // gone, but nobody called the close
+    headless.Step(5);
+    ASSERT_EQ(fakes.endOfDay.opens, 0);
+
+    game->StartNewDay(true);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
+    EXPECT_TRUE(headless.log().ContainsPart(LogLevel::Info, "Open EndOfDay, Star Count: 0"));
+    headless.Step(40);  // night fades back to day first
+    EXPECT_TRUE(game->IsDayActive());
     EXPECT_EQ(fakes.orders.builds, 2);
+    EXPECT_TRUE(game->isTimeProgressing());
+}
+
+// The day start asks for the customer screen while another change still runs: it waits for that change,
+// then opens the customer screen; the clock never runs behind another screen.
+TEST_F(DayCloseTest, DayStartDuringAScreenChangeWaitsForItThenOpensTheCustomerScreen) {
+    engine::Object* badge = engine::Object::Create("MenuBadge", canvas);
+    auto* element = badge->AddComponent<UIElement>();
+    element->Reset();
+    element->visibleInScreen = {ScreenID::MainMenu};
+    element->state = UIElementState::Visible;
+    ui->uIElements = {element};  // it slides out as the new-day screen opens
+    headless.Step();
+    ui->OpenScreen(ScreenID::NewDay);
+    headless.Step();
+    ASSERT_TRUE(ui->transitionSequence.IsActive());
+    game->StartNewDay(false);
+    game->StartNewDay(false);  // a second tap while waiting
+    EXPECT_EQ(ui->currentScreenId, ScreenID::NewDay);
+    EXPECT_FALSE(game->isTimeProgressing());
+    for (int frame = 0; frame < 120 && !game->isTimeProgressing(); ++frame) {
+        headless.Step();
+        if (game->isTimeProgressing()) break;
+        EXPECT_TRUE(ui->currentScreenId == ScreenID::NewDay || ui->transitionSequence.IsActive());
+    }
+    EXPECT_EQ(ui->currentScreenId, ScreenID::Customer);
+    EXPECT_TRUE(game->isTimeProgressing());
+    EXPECT_EQ(fakes.orders.builds, 1);
 }
 
 TEST_F(DayCloseTest, DayStartPlaysAtOnceWhenTheScreenChangeIsRefused) {

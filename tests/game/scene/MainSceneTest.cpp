@@ -3,6 +3,7 @@
 // reaches the settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
+#include "game/foundation/save/DataManager.h"
 #include "game/scene/GameApp.h"
 #include "game/scene/MainGameScene.h"
 #include "game/scene/SceneBuilder.h"
@@ -317,6 +319,36 @@ TEST_F(MainSceneTest, InvitesAClickWithAMouseAndATapAfterATouch) {
     headless->Step();
     EXPECT_EQ(invitation.term(), "MainMenu/TapToStart");
     EXPECT_TRUE(terms.count("MainMenu/ClickToStart"));
+}
+
+// A saved later day: the main-menu tap brings the new-day screen, and a click on its button while that
+// screen still arrives must still lead to the customer screen; the clock never runs behind another one.
+TEST_F(MainSceneTest, NewDayClickDuringTheScreenChangeStillOpensTheCustomerScreen) {
+    GameManager& game = *scene.gameManager;
+    UIManager& ui = *scene.uiManager;
+    DataManager::GameData()->SetDayGameTime(DayGameTime(2, 7, 30));
+    Click(scene.mainMenu.tapArea->transform());
+    ASSERT_EQ(ui.currentScreenId, ScreenID::NewDay);
+    // The button slides in with its screen: click it once it moves slowly enough for a press and a
+    // release to land on it, the change still running.
+    const engine::RectTransform& button = scene.newDay.newDayButton->transform();
+    float lastY = Center(button).y;
+    for (float step = 1e9f; ui.transitionSequence.IsActive() && step > 20.0f;) {
+        headless->Step();
+        step = std::abs(Center(button).y - lastY);
+        lastY = Center(button).y;
+    }
+    ASSERT_TRUE(ui.transitionSequence.IsActive());
+    Click(button);
+    for (int frame = 0; frame < 240; ++frame) {
+        headless->Step();
+        if (game.isTimeProgressing()) {
+            EXPECT_EQ(ui.currentScreenId, ScreenID::Customer) << "the clock runs behind another screen";
+        }
+    }
+    EXPECT_EQ(ui.currentScreenId, ScreenID::Customer);
+    EXPECT_TRUE(game.isTimeProgressing());
+    EXPECT_EQ(DataManager::GameData()->GetDayGameTime().day, 3);
 }
 
 TEST_F(MainSceneTest, ShowsAFloatingAmountWhereCashIsEarned) {

@@ -49,7 +49,7 @@ TEST_F(UIElementTest, AdoptsTheScreenEntryElseTheFirstAnyEntry) {
          {1, 1},
          {0, -1},
          true},
-        {"empty table: pair kept quietly", {}, {1, 1}, {0, -1}, false},
+        {"empty table: pair kept, warned", {}, {1, 1}, {0, -1}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
