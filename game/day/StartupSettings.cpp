@@ -32,6 +32,19 @@ std::string StartupSettings::MasterVolumeKey() {
     return BuildEnvironmentInfo::PreferenceKey("MasterVolume_");
 }
 
+void StartupSettings::SetSettingsWidgets(engine::Toggle* containerLabelsToggle,
+                                         engine::Slider* masterVolumeSlider, engine::Text* versionText) {
+    widgets_.containerLabelsToggle = containerLabelsToggle;
+    widgets_.masterVolumeSlider = masterVolumeSlider;
+    widgets_.versionText = versionText;
+}
+
+void StartupSettings::SetContainerLabels(engine::Text* containerLabelsText,
+                                         std::vector<engine::Object*> containerLabels) {
+    widgets_.containerLabelsText = containerLabelsText;
+    widgets_.containerLabels = std::move(containerLabels);
+}
+
 void StartupSettings::AddMissingReferences(std::vector<std::string>& missing) const {
     if (widgets_.containerLabelsToggle == nullptr) missing.emplace_back("containerLabelsToggle");
     if (widgets_.containerLabelsText == nullptr) missing.emplace_back("containerLabelsText");

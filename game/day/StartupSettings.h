@@ -53,7 +53,11 @@ public:
 
     void SetDatabases(const Databases& databases) { databases_ = databases; }
     const Databases& databases() const { return databases_; }
-    void SetWidgets(Widgets widgets) { widgets_ = std::move(widgets); }
+    // The pause menu's settings widgets.
+    void SetSettingsWidgets(engine::Toggle* containerLabelsToggle, engine::Slider* masterVolumeSlider,
+                            engine::Text* versionText);
+    // What the container-label switch shows or hides: a text and the labels under the containers.
+    void SetContainerLabels(engine::Text* containerLabelsText, std::vector<engine::Object*> containerLabels);
     const Widgets& widgets() const { return widgets_; }
     void SetLocalizationWindow(engine::CanvasGroup* window) { LocalaztionWindow = window; }
     engine::CanvasGroup* localizationWindow() const { return LocalaztionWindow; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "game/day/LocationManager.h"
 #include "game/foundation/types/Location.h"
 #include "game/scene/SceneBuilder.h"
 
@@ -24,7 +25,12 @@ constexpr City kCities[] = {{Location::Erbil, "erbil"},
 
 }  // namespace
 
-std::vector<LocationSceneBinding> BackdropBuilder::Build(SceneBuilder& builder, engine::Object& parent) {
+void BackdropBuilder::Wire(std::vector<LocationSceneBinding> bindings, LocationManager& locations) {
+    locations._sceneBindings = std::move(bindings);
+}
+
+std::vector<LocationSceneBinding> BackdropBuilder::Build(SceneBuilder& builder, engine::Object& parent,
+                                                         LocationManager& locations) {
     std::vector<LocationSceneBinding> bindings;
     engine::Object* root = builder.Node("Backdrops", &parent, Place::Fill());
     for (const City& city : kCities) {
@@ -44,6 +50,7 @@ std::vector<LocationSceneBinding> BackdropBuilder::Build(SceneBuilder& builder, 
         binding.locationGroupGameObject->SetActive(city.location == Location::Erbil);
         bindings.push_back(binding);
     }
+    Wire(bindings, locations);
     return bindings;
 }
 

@@ -2,7 +2,7 @@
 // Builds the cities' backdrops behind every panel: per city a group holding its morning, dusk and night
 // skylines stacked, each in its own canvas group (morning shown, dusk and night transparent until the
 // clock fades them in). The pictures keep their 16:9 shape and cover the canvas from 4:3 to 21:9 and in a
-// square window.
+// square window. The bindings go to the city manager.
 #include <vector>
 
 #include "game/day/LocationSceneBinding.h"
@@ -13,6 +13,7 @@ class Object;
 
 namespace game {
 
+class LocationManager;
 class SceneBuilder;
 
 class BackdropBuilder {
@@ -23,7 +24,10 @@ public:
     static constexpr float kCoverHeight = 1440;
 
     // The five cities' bindings, in the order of the Location values; only Erbil's group starts active.
-    static std::vector<LocationSceneBinding> Build(SceneBuilder& builder, engine::Object& parent);
+    static std::vector<LocationSceneBinding> Build(SceneBuilder& builder, engine::Object& parent,
+                                                   LocationManager& locations);
+    // Hands the bindings to the city manager.
+    static void Wire(std::vector<LocationSceneBinding> bindings, LocationManager& locations);
 };
 
 }  // namespace game

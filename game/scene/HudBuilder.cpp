@@ -12,6 +12,8 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/day/ClockHands.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/UIElement.h"
 
@@ -26,15 +28,8 @@ constexpr Vector2 kHiddenAbove{0, 260};
 
 // A HUD element resting at `rest`, sliding up out of view to hide.
 UIElement* MakeElement(engine::Object& object, Vector2 rest, std::vector<ScreenID> screens) {
-    SceneBuilder::Group(object, 1, true);
-    auto* element = object.AddComponent<UIElement>();
-    element->Reset();
-    element->state = UIElementState::Hidden;
-    element->visibleInScreen = std::move(screens);
-    element->visibleAnchorPosition = rest;
-    element->invisibleAnchorPositionOffset = kHiddenAbove;
-    element->uIPositions = {UIPosition{ScreenID::Any, rest, kHiddenAbove}};
-    return element;
+    return HudBuilder::Element(object, UIElementState::Hidden, std::move(screens),
+                               {UIPosition{ScreenID::Any, rest, kHiddenAbove}}, rest, kHiddenAbove);
 }
 
 TextStyle PillText(float size) {
@@ -48,8 +43,26 @@ TextStyle PillText(float size) {
 
 }  // namespace
 
-HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& parent,
-                                      std::function<void()> pause) {
+UIElement* HudBuilder::Element(engine::Object& object, UIElementState state, std::vector<ScreenID> screens,
+                               std::vector<UIPosition> table, Vector2 visible, Vector2 offset) {
+    SceneBuilder::Group(object, 1, true);
+    auto* element = object.AddComponent<UIElement>();
+    element->Reset();
+    element->state = state;
+    element->visibleInScreen = std::move(screens);
+    element->visibleAnchorPosition = visible;
+    element->invisibleAnchorPositionOffset = offset;
+    element->uIPositions = std::move(table);
+    return element;
+}
+
+void HudBuilder::Wire(const Objects& hud, GameManager& game) {
+    game.Clock().SetTexts(hud.timeText, hud.calendarDateText);
+    game.Cash().SetDisplay(hud.cashText, hud.cashRectTransform);
+    game.Cash().SetFloatingText(hud.cashParticlePrefab, hud.canvas);
+}
+
+HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& parent, GameManager& game) {
     Objects out;
     CashParticleFont() = builder.boldFont();
     engine::Object* hud = builder.Node("HUD", &parent, Place::Fill());
@@ -103,9 +116,15 @@ HudBuilder::Objects HudBuilder::Build(SceneBuilder& builder, engine::Object& par
     // Pause: top right, wherever a day can be paused.
     const Vector2 pauseRest{-36, -24};
     out.pauseButton = builder.Button("PauseButton", hud, Place::At({1, 1}, {1, 1}, pauseRest, {116, 116}),
-                                     "ui/button_pause", std::move(pause));
+                                     "ui/button_pause", OnGame([](GameManager& g) {
+                                         g.ButtonTapSFX();
+                                         g.OpenMenu();
+                                     }));
     out.pause = MakeElement(out.pauseButton->gameObject(), pauseRest,
                             {ScreenID::NewDay, ScreenID::Customer, ScreenID::Preparation});
+    out.cashParticlePrefab = &CashParticlePrefab();
+    out.canvas = &parent.transform();
+    Wire(out, game);
     return out;
 }
 

@@ -5,15 +5,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/FirstLaunchLocalizationController.h"
 #include "game/screens/LanguageController.h"
 
 namespace game {
 
+void LanguageWindowBuilder::Wire(const Objects& languageWindow, GameManager& game) {
+    game.Settings().SetLocalizationWindow(languageWindow.window);
+}
+
 LanguageWindowBuilder::Objects LanguageWindowBuilder::Build(SceneBuilder& builder, engine::Object& parent,
-                                                            std::function<void()> hide,
-                                                            std::function<void()> buttonSound) {
+                                                            GameManager& game) {
+    const auto buttonSound = OnGame([](GameManager& g) { g.ButtonTapSFX(); });
+    const auto hide = OnGame([](GameManager& g) { g.ShowLocaliztionPanle(false); });
     Objects out;
     engine::Object* root = builder.Node("LanguageWindow", &parent, Place::Fill());
     out.window = SceneBuilder::Group(*root, 0, false);
@@ -39,7 +46,7 @@ LanguageWindowBuilder::Objects LanguageWindowBuilder::Build(SceneBuilder& builde
 
     auto tap = [buttonSound](std::function<void()> action) {
         return [buttonSound, action = std::move(action)] {
-            if (buttonSound) buttonSound();
+            buttonSound();
             action();
         };
     };
@@ -62,10 +69,11 @@ LanguageWindowBuilder::Objects LanguageWindowBuilder::Build(SceneBuilder& builde
     builder.Button("ConfirmButton", panel, Place::At({0.5f, 0}, {0, 110}, {460, 110}), "ui/button_primary",
                    tap([firstLaunch, hide] {
                        firstLaunch->OnSelectedLanguagePressed();
-                       if (hide) hide();
+                       hide();
                    }),
                    "Language/Confirm", caption);
     root->SetActive(false);
+    Wire(out, game);
     return out;
 }
 

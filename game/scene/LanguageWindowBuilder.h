@@ -1,8 +1,7 @@
 #pragma once
 // Builds the first-launch language window: a popup that shows the current language's own name between
 // previous and next arrows and a confirm button. It starts inactive and transparent; the game manager
-// fades it in on the first tap of a new game.
-#include <functional>
+// fades it in on the first tap of a new game (the window is wired into it) and out on the confirm.
 
 namespace engine {
 class CanvasGroup;
@@ -12,6 +11,7 @@ class Object;
 namespace game {
 
 class FirstLaunchLocalizationController;
+class GameManager;
 class LanguageController;
 class SceneBuilder;
 
@@ -23,9 +23,9 @@ public:
         FirstLaunchLocalizationController* firstLaunch = nullptr;
     };
 
-    // hide: fades the window out after the player confirmed; buttonSound: every tap on its buttons.
-    static Objects Build(SceneBuilder& builder, engine::Object& parent, std::function<void()> hide,
-                         std::function<void()> buttonSound);
+    static Objects Build(SceneBuilder& builder, engine::Object& parent, GameManager& game);
+    // Hands the window to the game manager's start-up.
+    static void Wire(const Objects& languageWindow, GameManager& game);
 };
 
 }  // namespace game

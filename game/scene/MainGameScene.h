@@ -1,9 +1,9 @@
 #pragma once
-// The main scene "MainGame": the managers (data manager first, as the game manager loads the save while
-// it registers), the sounds, the event system, and one overlay canvas (reference 1920 x 1080, matching
-// width and height by 0.5) holding, back to front, the cities' backdrops, the screens' panels, the HUD,
-// the popups and the pause menu. Every authored field of the managers is set here, before the game
-// manager is switched on; the databases come from the catalogue, which must outlive the scene.
+// The main scene "MainGame", composed of its subsystems' builders: the managers, the customers and the
+// panels, the event system, and one overlay canvas (reference 1920 x 1080, matching width and height by
+// 0.5) holding, back to front, the cities' backdrops, the screens' panels, the HUD, the popups and the
+// pause menu. Each builder wires its own objects into the game manager, which is switched on last; the
+// databases come from the catalogue, which must outlive the scene.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +32,6 @@ class UIManager;
 class MainGameScene {
 public:
     static constexpr const char* kName = "MainGame";
-    // The address the settings' privacy button opens: the build setting ZV_PRIVACY_POLICY_URL (empty: the
-    // button does nothing).
-    static constexpr const char* kPrivacyPolicyURL = ZV_PRIVACY_POLICY_URL;
-
     // What the scene is made of, for tests and tools.
     struct Objects {
         GameManager* gameManager = nullptr;

@@ -5,21 +5,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/AnimatedPanel.h"
 #include "game/screens/PointerTerm.h"
 
 namespace game {
 
-MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::Object& parent,
-                                                Actions actions) {
+MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::Object& parent) {
     Objects out;
     out.panel = builder.Screen("MainMenu", &parent, ScreenID::MainMenu);
     engine::Object* root = &out.panel->gameObject();
 
     // The tap area comes first, so every button drawn over it takes its own taps.
     out.tapArea =
-        builder.Button("TapArea", root, Place::Fill(), "ui/white_square", std::move(actions.tapToStart));
+        builder.Button("TapArea", root, Place::Fill(), "ui/white_square", OnGame([](GameManager& g) {
+                                       g.StartTapSFX();
+                                       g.MainMenuTapToStart();
+                                   }));
     out.tapArea->targetGraphic()->SetColor({1, 1, 1, 0});
 
     builder.Tint("Veil", root, Place::Fill(), {0.23f, 0.12f, 0.05f, 0.28f});
@@ -61,7 +65,10 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
         .SetTarget(pulse);
 
     out.settingsButton = builder.Button("SettingsButton", root, Place::At({1, 1}, {-40, -40}, {120, 120}),
-                                        "ui/button_settings", std::move(actions.openSettings));
+                                        "ui/button_settings", OnGame([](GameManager& g) {
+                                            g.ButtonTapSFX();
+                                            g.OpenMenu();
+                                        }));
     return out;
 }
 

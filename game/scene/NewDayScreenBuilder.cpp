@@ -4,13 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/localization/LocalizedText.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/AnimatedPanel.h"
 
 namespace game {
 
+void NewDayScreenBuilder::Wire(const Objects& newDay, GameManager& game) {
+    engine::LocalizedText* label =
+        newDay.newDayButtonText ? SceneBuilder::LocaliserOf(*newDay.newDayButtonText) : nullptr;
+    game.Clock().SetNewDayButton(label, kNewDayLabel, kBeginDayLabel);
+}
+
 NewDayScreenBuilder::Objects NewDayScreenBuilder::Build(SceneBuilder& builder, engine::Object& parent,
-                                                        std::function<void()> startDay) {
+                                                        GameManager& game) {
     Objects out;
     out.panel = builder.Screen("NewDay", &parent, ScreenID::NewDay);
     engine::Object* root = &out.panel->gameObject();
@@ -37,8 +46,13 @@ NewDayScreenBuilder::Objects NewDayScreenBuilder::Build(SceneBuilder& builder, e
     caption.shadow = true;
     caption.color = SceneBuilder::kWhite;
     out.newDayButton = builder.Button("NewDayButton", card, Place::At({0.5f, 0}, {0, 70}, {520, 124}),
-                                      "ui/button_primary", std::move(startDay), kNewDayLabel, caption);
+                                      "ui/button_primary", OnGame([](GameManager& g) {
+                                          g.StartTapSFX();
+                                          g.StartNewDay();
+                                      }),
+                                      kNewDayLabel, caption);
     out.newDayButtonText = out.newDayButton->gameObject().GetChild(0)->GetComponent<engine::Text>();
+    Wire(out, game);
     return out;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Builds the new-day screen shown between days: a cream card over the dimmed city with the day's
 // heading and the new-day button, whose label the game manager switches between "New day" and "Begin
-// the day".
-#include <functional>
+// the day"; the button starts the next day.
 
 namespace engine {
 class Button;
@@ -13,6 +12,7 @@ class Text;
 namespace game {
 
 class AnimatedPanel;
+class GameManager;
 class SceneBuilder;
 
 class NewDayScreenBuilder {
@@ -26,8 +26,10 @@ public:
         engine::Text* newDayButtonText = nullptr;  // carries a localiser
     };
 
-    // startDay: the new-day button (the day start with the advance rule).
-    static Objects Build(SceneBuilder& builder, engine::Object& parent, std::function<void()> startDay);
+    // Builds the screen on parent; its button starts the day with the advance rule.
+    static Objects Build(SceneBuilder& builder, engine::Object& parent, GameManager& game);
+    // Hands the button's label to the game manager's clock.
+    static void Wire(const Objects& newDay, GameManager& game);
 };
 
 }  // namespace game

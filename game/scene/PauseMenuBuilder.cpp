@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 
 namespace game {
@@ -30,17 +32,34 @@ TextStyle RowLabel() {
 }
 
 // A button that sounds its tap before doing its work.
-std::function<void()> WithSound(std::function<void()> sound, std::function<void()> action) {
-    return [sound = std::move(sound), action = std::move(action)] {
-        if (sound) sound();
-        if (action) action();
-    };
+template <class F>
+std::function<void()> WithSound(F action) {
+    return OnGame([action](GameManager& g) {
+        g.ButtonTapSFX();
+        action(g);
+    });
+}
+
+// A button that sounds its tap and shows or hides an object of the menu.
+std::function<void()> WithSoundShow(engine::Object* object, bool show) {
+    return OnGame([object, show](GameManager& g) {
+        g.ButtonTapSFX();
+        object->SetActive(show);
+    });
 }
 
 }  // namespace
 
+void PauseMenuBuilder::Wire(const Objects& pauseMenu, GameManager& game) {
+    game.SetMenuGameObject(pauseMenu.menu);
+    game.Settings().SetSettingsWidgets(pauseMenu.containerLabelsToggle, pauseMenu.masterVolumeSlider,
+                                       pauseMenu.versionText);
+    game.Settings().SetPrivacyPolicyURL(kPrivacyPolicyURL);
+}
+
 PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine::Object& parent,
-                                                  Actions actions) {
+                                                  GameManager& game) {
+    const auto resume = WithSound([](GameManager& g) { g.CloseMenu(); });
     Objects out;
     out.menu = builder.Node("PauseMenu", &parent, Place::Fill());
     // The dimmer catches every tap, so nothing under the menu reacts while it is open.
@@ -56,7 +75,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
         "Ribbon", panel, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {500, 120}), "ui/panel_dark");
     builder.Term("Title", &ribbon->gameObject(), Place::Fill(30, 12, 30, 8), "Pause/Title", Caption(56));
     out.closeButton = builder.Button("CloseButton", panel, Place::At({1, 1}, {-28, -28}, {92, 92}),
-                                     "ui/button_close", WithSound(actions.buttonSound, actions.resume));
+                                     "ui/button_close", resume);
 
     // Row centres from the top down, 92 units apart.
     float y = -142;
@@ -68,7 +87,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     const engine::Vector2 mid{0.5f, 0.5f};
 
     builder.Button("ResumeButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 96}),
-                   "ui/button_primary", WithSound(actions.buttonSound, actions.resume), "Settings/Resume",
+                   "ui/button_primary", resume, "Settings/Resume",
                    Caption());
 
     const float labelsY = row();
@@ -86,17 +105,16 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
                        "ui/slider_track", "ui/slider_fill", "ui/slider_handle");
 
     builder.Button("PrivacyButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}), "ui/button_blue",
-                   WithSound(actions.buttonSound, actions.privacyPolicy), "Settings/PrivacyPolicy",
+                   WithSound([](GameManager& g) { g.OpenPrivacyPolicyURL(); }), "Settings/PrivacyPolicy",
                    Caption(38));
 
     // Reset asks first: the whole saved game is at stake.
     out.resetConfirm = builder.Node("ResetConfirm", out.menu, Place::Fill());
     engine::Object* confirm = out.resetConfirm;
     builder.Button("ResetButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}), "ui/button_danger",
-                   WithSound(actions.buttonSound, [confirm] { confirm->SetActive(true); }),
-                   "Settings/ResetProgress", Caption(38));
+                   WithSoundShow(confirm, true), "Settings/ResetProgress", Caption(38));
     builder.Button("QuitButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 84}),
-                   "ui/button_secondary", WithSound(actions.buttonSound, actions.quit), "Settings/Quit",
+                   "ui/button_secondary", WithSound([](GameManager& g) { g.ExitGame(); }), "Settings/Quit",
                    Caption(38));
 
     TextStyle version;
@@ -113,12 +131,14 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     question.size = 42;
     builder.Term("Question", box, Place::Fill(70, 170, 70, 50), "Settings/ResetConfirm", question);
     builder.Button("YesButton", box, Place::At({0.5f, 0}, {-150, 100}, {260, 100}), "ui/button_danger",
-                   WithSound(actions.buttonSound, actions.resetProgress), "Settings/Yes", Caption(40));
+                   WithSound([](GameManager& g) { g.ResetGameProgressAndQuit(); }), "Settings/Yes",
+                   Caption(40));
     builder.Button("NoButton", box, Place::At({0.5f, 0}, {150, 100}, {260, 100}), "ui/button_secondary",
-                   WithSound(actions.buttonSound, [confirm] { confirm->SetActive(false); }), "Settings/No",
+                   WithSoundShow(confirm, false), "Settings/No",
                    Caption(40));
     confirm->SetActive(false);
     out.menu->SetActive(false);
+    Wire(out, game);
     return out;
 }
 

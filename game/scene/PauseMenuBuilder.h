@@ -1,8 +1,9 @@
 #pragma once
 // Builds the pause menu with its settings, drawn above everything else: a dimmed screen, a cream panel
 // with the title ribbon, resume, the container-label switch, the master-volume slider, the privacy page,
-// reset progress (behind a confirmation), quit, and the version line. The menu starts hidden.
-#include <functional>
+// reset progress (behind a confirmation), quit, and the version line. The menu starts hidden. Its
+// buttons call the game manager; the menu and its settings widgets are wired into it, with the
+// privacy address of the build.
 
 namespace engine {
 class Button;
@@ -14,17 +15,15 @@ class Toggle;
 
 namespace game {
 
+class GameManager;
 class SceneBuilder;
 
 class PauseMenuBuilder {
 public:
-    struct Actions {
-        std::function<void()> resume;
-        std::function<void()> privacyPolicy;
-        std::function<void()> resetProgress;  // after the player confirmed
-        std::function<void()> quit;
-        std::function<void()> buttonSound;  // every tap on a menu button
-    };
+    // The address the privacy button opens: the build setting ZV_PRIVACY_POLICY_URL (empty: the button
+    // does nothing).
+    static constexpr const char* kPrivacyPolicyURL = ZV_PRIVACY_POLICY_URL;
+
     struct Objects {
         engine::Object* menu = nullptr;  // inactive until opened
         engine::Button* closeButton = nullptr;
@@ -34,7 +33,9 @@ public:
         engine::Object* resetConfirm = nullptr;  // the "are you sure?" box, inactive
     };
 
-    static Objects Build(SceneBuilder& builder, engine::Object& parent, Actions actions);
+    static Objects Build(SceneBuilder& builder, engine::Object& parent, GameManager& game);
+    // Hands the menu and its settings widgets to the game manager.
+    static void Wire(const Objects& pauseMenu, GameManager& game);
 };
 
 }  // namespace game

@@ -4,14 +4,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/day/GameManager.h"
+#include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/AnimatedPanel.h"
 
 namespace game {
 
+void PreparationScreenBuilder::Wire(const Objects& preparation, GameManager& game) {
+    game.Settings().SetContainerLabels(preparation.containerLabelsText, preparation.containerLabels);
+}
+
 PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& builder,
-                                                                  engine::Object& parent,
-                                                                  std::function<void()> close) {
+                                                                  engine::Object& parent, GameManager& game) {
     Objects out;
     out.panel = builder.Screen("Preparation", &parent, ScreenID::Preparation);
     engine::Object* root = &out.panel->gameObject();
@@ -43,7 +48,11 @@ PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& 
     builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.4f});
     out.closeButton =
         builder.Button("CloseButton", root, Place::At({0, 0.5f}, {0, 0.5f}, {36, 120}, {120, 120}),
-                       "ui/button_back", std::move(close));
+                       "ui/button_back", OnGame([](GameManager& g) {
+                           g.ButtonTapSFX();
+                           g.ClosePreparationPanel();
+                       }));
+    Wire(out, game);
     return out;
 }
 

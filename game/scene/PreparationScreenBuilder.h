@@ -1,7 +1,8 @@
 #pragma once
 // Builds the preparation screen: the tiled wall with its shelves and the long preparation table. The
-// table's objects (kettle, glasses, jars and their labels) join it with the preparation subsystem.
-#include <functional>
+// table's objects (kettle, glasses, jars and their labels) join it with the preparation subsystem. The
+// container labels are wired to the settings' switch; the close button leads back to the counter.
+#include <vector>
 
 namespace engine {
 class Button;
@@ -12,6 +13,7 @@ class Text;
 namespace game {
 
 class AnimatedPanel;
+class GameManager;
 class SceneBuilder;
 
 class PreparationScreenBuilder {
@@ -21,10 +23,12 @@ public:
         engine::Button* closeButton = nullptr;        // back to the counter
         engine::Text* containerLabelsText = nullptr;  // shown only while the container labels are
         engine::Object* shelf = nullptr;
+        std::vector<engine::Object*> containerLabels;  // the labels under the jars (none yet)
     };
 
-    // close: the screen's close button (back to the customer screen).
-    static Objects Build(SceneBuilder& builder, engine::Object& parent, std::function<void()> close);
+    static Objects Build(SceneBuilder& builder, engine::Object& parent, GameManager& game);
+    // Hands the container labels to the settings' switch.
+    static void Wire(const Objects& preparation, GameManager& game);
 };
 
 }  // namespace game

@@ -22,11 +22,21 @@
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/runtime/ObjectPoolingManager.h"
+#include "game/foundation/save/DataManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/sound/SoundMixerGroups.h"
+#include "game/scene/BackdropBuilder.h"
+#include "game/scene/CustomersBuilder.h"
+#include "game/scene/HudBuilder.h"
+#include "game/scene/LanguageWindowBuilder.h"
+#include "game/scene/ManagersBuilder.h"
+#include "game/scene/NewDayScreenBuilder.h"
+#include "game/scene/PanelsBuilder.h"
+#include "game/scene/PauseMenuBuilder.h"
+#include "game/scene/PreparationScreenBuilder.h"
 #include "game/screens/UIElement.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
@@ -100,7 +110,8 @@ public:
     }
 
     std::filesystem::path dir;
-    DayFakes fakes;  // outlives the scene that points at it
+    DayFakes fakes;                    // outlives the scene that points at it
+    ShopDatabaseScriptableObject shop;  // no initial items
     engine::HeadlessWorld headless;
     engine::AudioEngine audio;
     SoundMixerGroups groups;
@@ -123,41 +134,42 @@ public:
     engine::Object* label = nullptr;
     engine::Slider* volumeSlider = nullptr;
     engine::Text* versionText = nullptr;
+    engine::Text* newDayButtonText = nullptr;
     engine::CanvasGroup* languageWindow = nullptr;
     Backdrops erbil;
     Backdrops baghdad;
 
 private:
-    template <class T>
-    T* Manager(engine::Scene& scene, const char* name) {
-        return scene.CreateObject(name, nullptr)->AddComponent<T>();
-    }
-    Backdrops Bind(engine::Scene& scene, LocationManager& locations, Location city) {
-        Backdrops backdrops{scene.CreateObject("Dusk", canvas)->AddComponent<engine::CanvasGroup>(),
-                            scene.CreateObject("Night", canvas)->AddComponent<engine::CanvasGroup>()};
+    LocationSceneBinding Bind(engine::Scene& scene, Location city, Backdrops& backdrops) {
+        backdrops = {scene.CreateObject("Dusk", canvas)->AddComponent<engine::CanvasGroup>(),
+                     scene.CreateObject("Night", canvas)->AddComponent<engine::CanvasGroup>()};
         backdrops.dusk->SetAlpha(0);
         backdrops.night->SetAlpha(0);
         LocationSceneBinding binding;
         binding.location = city;
         binding.duskBackgroundCanvasGroup = backdrops.dusk;
         binding.nightBackgroundCanvasGroup = backdrops.night;
-        locations._sceneBindings.push_back(binding);
-        return backdrops;
+        return binding;
     }
 
+    // The scene's own builders install and wire everything; only the widgets are plain stand-ins.
     void Build(engine::Scene& scene) {
-        Manager<DataManager>(scene, "Data");
-        pool = Manager<ObjectPoolingManager>(scene, "Pool");
-        SoundManager* sound = Manager<SoundManager>(scene, "Sound");
+        ManagersBuilder::Objects managers = ManagersBuilder::Build(nullptr);
+        game = managers.gameManager;
+        ui = managers.uiManager;
+        pool = managers.pool;
+        calendar = managers.calendar;
+        SoundManager* sound = scene.CreateObject("Sound", managers.root)->AddComponent<SoundManager>();
         sound->soundEffectAudioSourceSlots.clear();
         sound->audioMixer = &audio.mixer();
-        calendar = Manager<CalendarManager>(scene, "Calendar");
-        ui = Manager<UIManager>(scene, "Screens");
+        CustomersBuilder::Build(*managers.root, *game);
+        PanelsBuilder::Build(*managers.root, *game);
+        fakes.Register(*game);
+        game->Settings().SetDatabases({&shop});
 
         canvas = scene.CreateObject("Canvas", nullptr);
-        auto* locations = Manager<LocationManager>(scene, "Locations");
-        erbil = Bind(scene, *locations, Location::Erbil);
-        baghdad = Bind(scene, *locations, Location::Baghdad);
+        BackdropBuilder::Wire({Bind(scene, Location::Erbil, erbil), Bind(scene, Location::Baghdad, baghdad)},
+                              *managers.locations);
 
         engine::Object* cash = scene.CreateObject("Cash", canvas);
         cashText = cash->AddComponent<engine::Text>();
@@ -166,26 +178,40 @@ private:
         cash->transform().SetAnchoredPosition(kCashRest);
         timeText = scene.CreateObject("Time", canvas)->AddComponent<engine::Text>();
         dayText = scene.CreateObject("Day", canvas)->AddComponent<engine::Text>();
+        HudBuilder::Wire({.cashText = cashText,
+                          .cashRectTransform = &cash->transform(),
+                          .timeText = timeText,
+                          .calendarDateText = dayText,
+                          .cashParticlePrefab = &floatingPrefab,
+                          .canvas = &canvas->transform()},
+                         *game);
+
         menu = scene.CreateObject("PauseMenu", canvas);
         menu->SetActive(false);
         labelsToggle = scene.CreateObject("LabelsToggle", menu)->AddComponent<engine::Toggle>();
-        labelsText = scene.CreateObject("LabelsText", canvas)->AddComponent<engine::Text>();
-        label = scene.CreateObject("Label", canvas);
         volumeSlider = scene.CreateObject("Volume", menu)->AddComponent<engine::Slider>();
         versionText = scene.CreateObject("Version", menu)->AddComponent<engine::Text>();
+        PauseMenuBuilder::Wire({.menu = menu,
+                                .containerLabelsToggle = labelsToggle,
+                                .masterVolumeSlider = volumeSlider,
+                                .versionText = versionText},
+                               *game);
+
+        labelsText = scene.CreateObject("LabelsText", canvas)->AddComponent<engine::Text>();
+        label = scene.CreateObject("Label", canvas);
+        PreparationScreenBuilder::Wire({.containerLabelsText = labelsText, .containerLabels = {label}}, *game);
+
+        engine::Object* newDayButton = scene.CreateObject("NewDayButton", canvas);
+        newDayButtonText = newDayButton->AddComponent<engine::Text>();
+        newDayButton->AddComponent<engine::LocalizedText>();
+        NewDayScreenBuilder::Wire({.newDayButtonText = newDayButtonText}, *game);
+
         engine::Object* window = scene.CreateObject("LanguageWindow", canvas);
         languageWindow = window->AddComponent<engine::CanvasGroup>();
         languageWindow->SetAlpha(0);
         window->SetActive(false);
-
-        game = Manager<GameManager>(scene, "Game");
-        game->Clock().SetTexts(timeText, dayText);
-        game->Cash().SetDisplay(cashText, &cash->transform());
-        game->Cash().SetFloatingText(&floatingPrefab, &canvas->transform());
-        game->SetMenuGameObject(menu);
-        game->Settings().SetWidgets({labelsToggle, labelsText, {label}, volumeSlider, versionText});
-        game->Settings().SetLocalizationWindow(languageWindow);
-        fakes.Register(*game);
+        LanguageWindowBuilder::Wire({.window = languageWindow}, *game);
+        ManagersBuilder::SwitchOn(managers);
     }
 };
 

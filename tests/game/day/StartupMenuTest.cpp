@@ -122,18 +122,25 @@ TEST_F(MenuTest, TapIsIgnoredOffTheMainMenuDuringAChangeAndWhileAStartIsPending)
 
 // ------------------------------------------------------------------------------------------ start-up
 
-TEST_F(MenuTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
-    ShopItemScriptableObject stove;
-    stove.id = ShopItemID::MilkJar;
-    ShopDatabaseScriptableObject shop;
-    shop.initialUnlockedShopItems = {&stove, &stove};
-    game->Settings().SetDatabases({&shop});
+// The shop lists an initial item twice; it is owned once from the game manager's creation on.
+class StartUpTest : public MenuTest {
+protected:
+    void SetUp() override {
+        milkJar.id = ShopItemID::MilkJar;
+        shop.initialUnlockedShopItems = {&milkJar, &milkJar};
+        MenuTest::SetUp();
+    }
+    ShopItemScriptableObject milkJar;
+};
+
+TEST_F(StartUpTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
+    const auto& owned = Data().unlockedShopItems;
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), ShopItemID::MilkJar), 1);
     std::optional<GameTime> announced;
     GameEvents::TimeOfDayChanged.Subscribe([&](GameTime t) { announced = t; });
     Data().SetDayGameTime(DayGameTime(3, 16, 0));
 
     headless.Step();
-    const auto& owned = Data().unlockedShopItems;
     EXPECT_EQ(std::count(owned.begin(), owned.end(), ShopItemID::MilkJar), 1);
     EXPECT_EQ(versionText->text(), "v" + engine::AppInfo::Version());
     EXPECT_EQ(cashText->text(), "500");
@@ -144,7 +151,6 @@ TEST_F(MenuTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
     EXPECT_NEAR(ambient, Decibels(0.2f), 1e-4f);
     headless.Step(61);
     EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);  // 16:00 is past dusk
-    game->Settings().SetDatabases({});
 }
 
 struct LabelCase {

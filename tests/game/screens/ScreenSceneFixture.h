@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/runtime/GameEvents.h"
+#include "game/scene/HudBuilder.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/scene/SceneSprites.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
 
@@ -50,28 +54,21 @@ protected:
         elapsed = 0.0f;
     }
 
+    // A panel as the scene builds one, sized for the test.
     AnimatedPanel* Panel(ScreenID id, engine::Vector2 size = {1920.0f, 1080.0f}) {
-        engine::Object* object = engine::Object::Create("Panel", container);
-        object->AddComponent<engine::CanvasGroup>();
-        AnimatedPanel* panel = object->AddComponent<AnimatedPanel>();
-        panel->Reset();
-        panel->screenId = id;
+        AnimatedPanel* panel = builder.Screen("Panel", container, id);
+        panel->rectTransform->SetAnchorMin({0.5f, 0.5f});
+        panel->rectTransform->SetAnchorMax({0.5f, 0.5f});
         panel->rectTransform->SetSizeDelta(size);
         manager->screens.push_back(panel);
         return panel;
     }
 
+    // A HUD element as the scene builds one, placed where its state says.
     UIElement* Element(UIElementState state, std::vector<ScreenID> visibleIn, std::vector<UIPosition> table,
                        engine::Vector2 visible = {}, engine::Vector2 offset = {0.0f, -100.0f}) {
-        engine::Object* object = engine::Object::Create("HudElement");
-        object->AddComponent<engine::CanvasGroup>();
-        UIElement* element = object->AddComponent<UIElement>();
-        element->Reset();
-        element->state = state;
-        element->visibleInScreen = std::move(visibleIn);
-        element->uIPositions = std::move(table);
-        element->visibleAnchorPosition = visible;
-        element->invisibleAnchorPositionOffset = offset;
+        UIElement* element = HudBuilder::Element(*engine::Object::Create("HudElement"), state,
+                                                 std::move(visibleIn), std::move(table), visible, offset);
         element->rectTransform->SetAnchoredPosition(state == UIElementState::Hidden ? visible + offset
                                                                                     : visible);
         manager->uIElements.push_back(element);
@@ -112,6 +109,8 @@ protected:
     static engine::Vector2 Pos(const UIElement& e) { return e.rectTransform->anchoredPosition(); }
 
     engine::HeadlessWorld headless;
+    SceneSprites sprites{std::filesystem::path(ZV_ASSET_DIR) / "sprites"};
+    SceneBuilder builder{sprites, ZV_ASSET_DIR};
     engine::Object* container = nullptr;
     UIManager* manager = nullptr;
     std::vector<Raised> started, finished;
