@@ -1,5 +1,7 @@
 #include "game/panels/EndOfDayPanel.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Text.h"
 #include "game/day/GameManager.h"
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/screens/UIManager.h"
@@ -7,11 +9,34 @@
 namespace game {
 
 void EndOfDayPanel::Open() {
-    ++opens;
-    // Forced, as the real panel's own screen change is: a transition may still be running at the close.
-    if (UIManager* ui = UIManager::Instance()) ui->OpenScreen(ScreenID::NewDay, true);
-    const GameManager* manager = GameManager::Instance();
-    if (manager != nullptr && !manager->IsFailedDay()) GameEvents::RaiseEndOfDayTriggered();
+    const GameManager* game = GameManager::Instance();
+    // Read once, as the panel opens: the retry has already stepped the day back.
+    const bool failed = game == nullptr || game->IsFailedDay();
+    auto arrived = [failed] {
+        if (GameManager* g = GameManager::Instance()) g->ResetAndRefillItems();
+        if (!failed) GameEvents::RaiseEndOfDayTriggered();
+    };
+    // Forced: the close may come while another change still runs.
+    UIManager* ui = UIManager::Instance();
+    engine::Sequence screen = ui != nullptr ? ui->OpenScreen(ScreenID::EndOfDay, true) : engine::Sequence{};
+    if (screen.IsActive()) {
+        screen.AppendCallback(arrived);
+    } else {
+        arrived();  // already on show
+    }
+}
+
+void EndOfDayPanel::OnPrepareButtonTapped() {
+    const GameManager* game = GameManager::Instance();
+    if (game != nullptr && game->IsFailedDay()) {
+        engine::Log::Info(
+            engine::Format("Day failed with Start count: {0}, Also day was reset", game->GetStarCount()));
+    }
+    Close();
+}
+
+void EndOfDayPanel::Close() {
+    if (UIManager* ui = UIManager::Instance()) ui->OpenScreen(ScreenID::NewDay, false);
 }
 
 }  // namespace game

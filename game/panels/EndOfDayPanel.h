@@ -6,15 +6,18 @@
 namespace game {
 
 // The results of a closed day.
-// Still missing: the panel itself, its totals and stars, the refill and its button. Until they exist the
-// stand-in does what the button would end with, so the road keeps running: it moves on to the new-day
-// screen, and tells the time-of-day colouring that the day ended unless the day failed.
+// Still missing: the totals, the stars and their animations, the achievements and the next city's unlock.
+// This stand-in keeps the panel's flow without them: opening forces the end-of-day screen; once it has
+// arrived the day's table is cleared and refilled and, unless the day failed, the time-of-day colouring
+// hears that the day ended. Its button leads to the new-day screen.
 class EndOfDayPanel : public Singleton<EndOfDayPanel>, public IEndOfDayPanel {
 public:
-    // Closes the day on screen and leads to the next one.
+    // Shows the closed day's results (the game manager's close of day).
     void Open() override;
-
-    int opens = 0;
+    // The panel's button: notes a failed day in the log, then closes.
+    void OnPrepareButtonTapped();
+    // Opens the new-day screen.
+    void Close();
 };
 
 }  // namespace game

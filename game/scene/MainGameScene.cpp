@@ -67,6 +67,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.customer = CustomerScreenBuilder::Build(builder, *screens);
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
+    out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
@@ -76,7 +77,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
-    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel};
+    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
+                  out.endOfDay.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

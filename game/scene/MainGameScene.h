@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/scene/CustomerScreenBuilder.h"
+#include "game/scene/EndOfDayScreenBuilder.h"
 #include "game/scene/HudBuilder.h"
 #include "game/scene/LanguageWindowBuilder.h"
 #include "game/scene/MainMenuBuilder.h"
@@ -39,6 +40,7 @@ public:
         engine::Canvas* canvas = nullptr;
         MainMenuBuilder::Objects mainMenu;
         NewDayScreenBuilder::Objects newDay;
+        EndOfDayScreenBuilder::Objects endOfDay;
         CustomerScreenBuilder::Objects customer;
         PreparationScreenBuilder::Objects preparation;
         HudBuilder::Objects hud;

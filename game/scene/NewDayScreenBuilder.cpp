@@ -22,35 +22,13 @@ NewDayScreenBuilder::Objects NewDayScreenBuilder::Build(SceneBuilder& builder, e
                                                         GameManager& game) {
     Objects out;
     out.panel = builder.Screen("NewDay", &parent, ScreenID::NewDay);
-    engine::Object* root = &out.panel->gameObject();
-    builder.Tint("Dim", root, Place::Fill(), {0.12f, 0.07f, 0.04f, 0.45f});
+    engine::Object* card = builder.Card(out.panel->gameObject(), kNewDayLabel);
 
-    engine::Object* card =
-        &builder.Picture("Card", root, Place::At({0.5f, 0.47f}, {0, 0}, {820, 600}), "ui/panel")
-             ->gameObject();
-    engine::Image* ribbon = builder.Picture(
-        "Ribbon", card, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {560, 120}), "ui/panel_dark");
-    TextStyle heading;
-    heading.size = 56;
-    heading.bold = true;
-    heading.shadow = true;
-    heading.fitOneLine = true;
-    heading.color = SceneBuilder::kCream;
-    builder.Term("Title", &ribbon->gameObject(), Place::Fill(30, 12, 30, 8), kNewDayLabel, heading);
-
-    builder.Picture("Glass", card, Place::At({0.5f, 0.6f}, {0, 0}, {480, 240}), "ui/logo");
-
-    TextStyle caption;
-    caption.size = 48;
-    caption.bold = true;
-    caption.shadow = true;
-    caption.color = SceneBuilder::kWhite;
-    out.newDayButton = builder.Button("NewDayButton", card, Place::At({0.5f, 0}, {0, 70}, {520, 124}),
-                                      "ui/button_primary", OnGame([](GameManager& g) {
-                                          g.StartTapSFX();
-                                          g.StartNewDay();
-                                      }),
-                                      kNewDayLabel, caption);
+    out.newDayButton = builder.CardButton(*card, "NewDayButton", OnGame([](GameManager& g) {
+                                              g.StartTapSFX();
+                                              g.StartNewDay();
+                                          }),
+                                          kNewDayLabel);
     out.newDayButtonText = out.newDayButton->gameObject().GetChild(0)->GetComponent<engine::Text>();
     Wire(out, game);
     return out;

@@ -192,6 +192,34 @@ AnimatedPanel* SceneBuilder::Screen(std::string_view name, engine::Object* paren
     return panel;
 }
 
+engine::Object* SceneBuilder::Card(engine::Object& screen, std::string_view headingTerm) {
+    Tint("Dim", &screen, Place::Fill(), {0.12f, 0.07f, 0.04f, 0.45f});
+    engine::Object* card =
+        &Picture("Card", &screen, Place::At({0.5f, 0.47f}, {0, 0}, {820, 600}), "ui/panel")->gameObject();
+    engine::Image* ribbon =
+        Picture("Ribbon", card, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {560, 120}), "ui/panel_dark");
+    TextStyle heading;
+    heading.size = 56;
+    heading.bold = true;
+    heading.shadow = true;
+    heading.fitOneLine = true;
+    heading.color = kCream;
+    Term("Title", &ribbon->gameObject(), Place::Fill(30, 12, 30, 8), headingTerm, heading);
+    Picture("Glass", card, Place::At({0.5f, 0.6f}, {0, 0}, {480, 240}), "ui/logo");
+    return card;
+}
+
+engine::Button* SceneBuilder::CardButton(engine::Object& card, std::string_view name,
+                                         std::function<void()> onClick, std::string_view captionTerm) {
+    TextStyle caption;
+    caption.size = 48;
+    caption.bold = true;
+    caption.shadow = true;
+    caption.color = kWhite;
+    return Button(name, &card, Place::At({0.5f, 0}, {0, 70}, {520, 124}), "ui/button_primary",
+                  std::move(onClick), captionTerm, caption);
+}
+
 engine::CanvasGroup* SceneBuilder::Group(engine::Object& object, float alpha, bool blocksInput) {
     auto* group = object.GetComponent<engine::CanvasGroup>();
     if (!group) group = object.AddComponent<engine::CanvasGroup>();

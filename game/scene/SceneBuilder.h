@@ -108,6 +108,12 @@ public:
 
     // A full-screen panel of the screen manager: its own object filling parent, with a canvas group.
     AnimatedPanel* Screen(std::string_view name, engine::Object* parent, ScreenID id);
+    // The between-days card on a screen: the city dimmed behind a cream card whose ribbon shows the
+    // heading term, with a picture of a glass. Returns the card.
+    engine::Object* Card(engine::Object& screen, std::string_view headingTerm);
+    // The card's main button at its foot, with a localised caption.
+    engine::Button* CardButton(engine::Object& card, std::string_view name, std::function<void()> onClick,
+                               std::string_view captionTerm);
 
     // A canvas group on the object, with the given alpha and input flags.
     static engine::CanvasGroup* Group(engine::Object& object, float alpha, bool blocksInput);

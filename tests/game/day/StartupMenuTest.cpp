@@ -153,6 +153,27 @@ TEST_F(StartUpTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
     EXPECT_FLOAT_EQ(erbil.dusk->alpha(), 1.0f);  // 16:00 is past dusk
 }
 
+// A scene that leaves references unset is told once, by name, and the day still starts and closes.
+TEST_F(MenuTest, MissingReferencesAreNamedInOneWarningAtStart) {
+    game->Clock().SetTexts(nullptr, dayText);
+    game->SetCustomerFlow(nullptr);
+    headless.Step(5);
+    int warnings = 0;
+    for (const std::string& text : headless.log().Texts(LogLevel::Warning)) {
+        if (text.rfind("GameManager is missing required references", 0) == 0) ++warnings;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(headless.log().Contains(LogLevel::Warning,
+                                        "GameManager is missing required references: timeText, customer flow"));
+
+    game->StartNewDay(false);
+    headless.Step(3);
+    EXPECT_TRUE(game->IsDayActive());
+    game->EndDay();
+    headless.Step();
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
+}
+
 struct LabelCase {
     std::optional<int> stored;
     bool shown;

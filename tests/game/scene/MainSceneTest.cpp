@@ -209,6 +209,7 @@ TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9AndSquare) {
         inside(scene.mainMenu.tapText->transform(), "tap to start");
         inside(scene.mainMenu.settingsButton->transform(), "settings button");
         inside(*scene.newDay.newDayButton->transform().parent(), "new-day card");
+        inside(*scene.endOfDay.prepareButton->transform().parent(), "end-of-day card");
         inside(*scene.pauseMenu.versionText->transform().parent(), "pause menu");
         inside(banner->transform(), "pause banner");
         // The pause menu opens over a running day: its banner leaves the clock in sight.
@@ -225,8 +226,8 @@ TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9AndSquare) {
 }
 
 TEST_F(MainSceneTest, ChangesBetweenItsScreensWithoutAWarning) {
-    const ScreenID road[] = {ScreenID::NewDay,   ScreenID::Customer, ScreenID::Preparation,
-                             ScreenID::Customer, ScreenID::NewDay,   ScreenID::MainMenu};
+    const ScreenID road[] = {ScreenID::NewDay,   ScreenID::Customer, ScreenID::Preparation, ScreenID::Customer,
+                             ScreenID::EndOfDay, ScreenID::NewDay,   ScreenID::MainMenu};
     UIManager& ui = *scene.uiManager;
     headless->log().Clear();
     for (ScreenID id : road) {

@@ -1,6 +1,7 @@
 // The whole first road, headless: the real main scene starts on its main menu, a tap on a new game
 // opens the language window and starts day 1 behind it, the clock runs at Erbil's pace to 20:00 with
-// dusk and night coming in, the day closes exactly once and the save lands in the data folder.
+// dusk and night coming in, the day closes exactly once on the end-of-day screen, the save lands in the
+// data folder, and the end-of-day button leads on to the new-day screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -19,12 +22,33 @@
 #include "game/day/LocationManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/scene/GameApp.h"
-#include "game/panels/EndOfDayPanel.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
 
 namespace game {
 namespace {
+
+int Closes(engine::HeadlessWorld& headless) {
+    int closes = 0;
+    for (const std::string& line : headless.log().Texts(engine::LogLevel::Info)) {
+        if (line.rfind("Open EndOfDay, Star Count: ", 0) == 0) ++closes;
+    }
+    return closes;
+}
+
+void ClickButton(engine::InputInjector& input, engine::HeadlessWorld& headless, const std::string& name) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {
+        if (button->gameObject().name() != name) continue;
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(button->transform());
+        const engine::Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        input.PressMouse(at);
+        headless.Step();
+        input.ReleaseMouse(at);
+        headless.Step();
+        return;
+    }
+    ADD_FAILURE() << "no active button " << name;
+}
 
 TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     engine::Preferences::UseMemory();  // a first launch: no language chosen yet
@@ -56,13 +80,14 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_TRUE(game.Settings().localizationWindow()->gameObject().activeSelf());
     headless.Step(60);  // the window has faded in and the day has started behind it 0.8 s after the tap
     EXPECT_EQ(ui.currentScreenId, ScreenID::Customer);
+    ClickButton(input, headless, "ConfirmButton");  // the language is chosen while the day runs
 
     const LocationSceneBinding* erbil = LocationManager::Instance()->GetSceneBinding(Location::Erbil);
     ASSERT_NE(erbil, nullptr);
     bool duskAndNightSeen = false;
     bool endReached = false;
     // Erbil's day 1 lasts 90 s; give it a little more for the transitions.
-    for (int frame = 0; frame < 100 * 60 && EndOfDayPanel::Instance()->opens == 0; ++frame) {
+    for (int frame = 0; frame < 100 * 60 && Closes(headless) == 0; ++frame) {
         headless.Step();
         const std::string& time = game.Clock().timeText()->text();
         if (time == "18:45") {
@@ -77,18 +102,16 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_LE(dayLasted, 93.0f);
     EXPECT_TRUE(duskAndNightSeen);
     EXPECT_TRUE(endReached);
-    EXPECT_EQ(EndOfDayPanel::Instance()->opens, 1);
+    EXPECT_EQ(Closes(headless), 1);
     EXPECT_FALSE(game.isTimeProgressing());
 
     headless.Step(3 * 60);  // nothing asks for a second close
-    EXPECT_EQ(EndOfDayPanel::Instance()->opens, 1);
-    EXPECT_EQ(ui.currentScreenId, ScreenID::NewDay);  // the road goes on to the next day
-    int closes = 0;
-    for (const std::string& line : headless.log().Texts(engine::LogLevel::Info)) {
-        if (line.rfind("Open EndOfDay, Star Count: ", 0) == 0) ++closes;
-    }
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Closes(headless), 1);
+    EXPECT_EQ(ui.currentScreenId, ScreenID::EndOfDay);
     EXPECT_TRUE(engine::Files::Exists(save));
+    ClickButton(input, headless, "PrepareButton");  // the road goes on to the next day
+    headless.Step(90);
+    EXPECT_EQ(ui.currentScreenId, ScreenID::NewDay);
     EXPECT_TRUE(headless.log().Texts(engine::LogLevel::Error).empty())
         << headless.log().Texts(engine::LogLevel::Error).front();
 }
