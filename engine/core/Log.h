@@ -10,9 +10,11 @@ class LogCapture;
 enum class LogLevel : int32_t { Info = 0, Warning = 1, Error = 2 };
 
 // The game's one logger. Every entry goes to the live LogCaptures (tests), to standard error with a level
-// prefix, and to "log.txt" in the data folder, opened on the first entry (standard error only when that
-// folder cannot be written). While a capture is alive the file is left alone, so tests never write into a
-// player's data folder. Safe to call from any thread; entries are never interleaved.
+// prefix, and to "log.txt" in the data folder with the local time before the prefix (standard error only
+// when that folder cannot be written). The file is started on the first entry of a run: the previous run's
+// log becomes "log.prev.txt" and the first line names the version. Past a size limit it rotates the same
+// way, so the two files stay bounded. While a capture is alive the file is left alone, so tests never
+// write into a player's data folder. Safe to call from any thread; entries are never interleaved.
 class Log {
 public:
     // Logs one entry at the given level; the text is used exactly as given.
@@ -23,6 +25,11 @@ public:
 
     // Closes the log file; the next entry opens it again, in the data folder current at that time.
     static void CloseFile();
+    // The size at which log.txt is rotated during a run.
+    static constexpr uint64_t kDefaultFileLimit = 4 * 1024 * 1024;
+    static void SetFileLimit(uint64_t bytes);
+    // Whether entries are also written to standard error (on by default; fuzzing turns it off).
+    static void EchoToStandardError(bool echo);
 
 private:
     friend class LogCapture;

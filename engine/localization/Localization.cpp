@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -36,6 +37,32 @@ Localization& Localization::Instance() {
     return instance;
 }
 
+bool Localization::ReadTable(const std::string& text, Table& table, std::string& problem) {
+    const nlohmann::json json = Json::Parse(text, &problem);
+    if (json.is_discarded()) return false;
+    const auto language = json.find("language");
+    const auto terms = json.find("terms");
+    if (language == json.end() || !language->is_object() || terms == json.end() || !terms->is_object()) {
+        problem = "not a localisation table (needs \"language\" and \"terms\" objects)";
+        return false;
+    }
+    JsonReader reader(*language, "language.", &problem);
+    table.language.Fields(reader);
+    if (reader.failed()) return false;
+    if (table.language.name.empty()) {
+        problem = "\"language.name\" is missing or empty";
+        return false;
+    }
+    for (const auto& [term, value] : terms->items()) {
+        if (!value.is_string()) {
+            problem = "term \"" + term + "\" is not a text";
+            return false;
+        }
+        table.terms.emplace(term, value.get<std::string>());
+    }
+    return true;
+}
+
 bool Localization::LoadFolder(const std::string& folder, std::string* error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
@@ -48,37 +75,27 @@ bool Localization::LoadFolder(const std::string& folder, std::string* error) {
     }
     std::sort(files.begin(), files.end());
     tables_.clear();
+    std::string refused;
     for (const auto& path : files) {
-        const auto text = Files::ReadText(path);
-        const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
-        const std::string name = path.filename().string();
-        if (json.is_discarded() || !json.is_object() || !json.contains("language") ||
-            !json["language"].is_object() || !json.contains("terms") || !json["terms"].is_object()) {
-            if (error)
-                *error = name + ": not a localisation table (needs \"language\" and \"terms\" objects)";
-            return false;
+        Table table;
+        std::string problem;
+        if (!ReadTable(Files::ReadText(path).value_or(""), table, problem)) {
+            const std::string message = path.filename().string() + ": " + problem;
+            Log::Error("Localization: " + message + "; that language is left out");
+            refused += "; " + message;
+            continue;
         }
-        const auto& lang = json["language"];
-        Language language;
-        language.name = lang.value("name", "");
-        language.code = lang.value("code", "");
-        language.order = lang.value("order", 0);
-        language.rightToLeft = lang.value("rightToLeft", false);
-        if (language.name.empty()) {
-            if (error) *error = name + ": language has no name";
-            return false;
-        }
-        std::map<std::string, std::string> terms;
-        for (const auto& [term, value] : json["terms"].items()) {
-            if (!value.is_string()) {
-                if (error) *error = name + ": term \"" + term + "\" is not a text";
-                return false;
-            }
-            terms.emplace(term, value.get<std::string>());
-        }
-        AddLanguage(std::move(language), std::move(terms));
+        AddLanguage(std::move(table.language), {std::make_move_iterator(table.terms.begin()),
+                                                std::make_move_iterator(table.terms.end())});
     }
-    return true;
+    std::string missing;
+    if (tables_.empty())
+        missing = "no usable localisation table in " + folder;
+    else if (FindTable(kEnglish) == nullptr)
+        missing = "no English table in " + folder + " (no table names its language \"English\")";
+    if (missing.empty()) return true;
+    if (error) *error = missing + refused;
+    return false;
 }
 
 void Localization::AddLanguage(Language language, std::map<std::string, std::string> terms) {
@@ -104,10 +121,11 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
     current_ = std::string(name);
     // Copied so that a listener may remove itself or others while we notify.
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) {
+    for (const auto& entry : listeners) {
+        const int id = entry.first;
         const bool stillThere =
-            std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == id; });
-        if (stillThere) listener();
+            std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+        if (stillThere) entry.second();
     }
     return true;
 }

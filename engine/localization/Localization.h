@@ -23,14 +23,24 @@ public:
         std::string code;  // "en", "ku", ...
         int order = 0;     // position in the enabled list
         bool rightToLeft = false;
+
+        template <class V>
+        void Fields(V& v) {
+            v("name", name);
+            v("code", code);
+            v("order", order);
+            v("rightToLeft", rightToLeft);
+        }
     };
     using Parameters = std::vector<std::pair<std::string, std::string>>;
     using Listener = std::function<void()>;
 
     static Localization& Instance();
 
-    // Loads every "*.json" table of the folder, replacing what was loaded. False (with `error` naming the
-    // file and the problem) when a table is broken; the tables read before it stay usable.
+    // Loads every "*.json" table of the folder, replacing what was loaded. A broken table (not JSON, a
+    // language field of the wrong type or out of range, a term that is not a text) is left out with an
+    // error naming the file and the field, and the others load. False (with `error` saying why) when the
+    // folder cannot be read, holds no usable table, or has no English one: the game cannot start then.
     bool LoadFolder(const std::string& folder, std::string* error);
     // Adds or replaces one language's table; the enabled list stays sorted by order, then name.
     void AddLanguage(Language language, std::map<std::string, std::string> terms);
@@ -74,6 +84,8 @@ private:
         Language language;
         std::map<std::string, std::string, std::less<>> terms;
     };
+    // One table file read and checked; false with `problem` naming the field when it is unusable.
+    static bool ReadTable(const std::string& text, Table& table, std::string& problem);
     const Table* FindTable(std::string_view name) const;
     const Table* FindTableByCode(std::string_view code) const;
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,6 +62,23 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
     return temp;
 }
 
+// The writer's process id when name is one of path's temporary names, else -1.
+long TempWriterPid(const std::string& name, const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    if (!name.starts_with(prefix)) return -1;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9) return -1;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
+        return -1;
+    return std::stol(rest.substr(0, dash));
+}
+
+bool ProcessRuns(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 // After a rename the directory entry itself must reach the disk too.
 void SyncFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
@@ -108,6 +126,22 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     }
     SyncFolder(path);
     return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    int removed = 0;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const long pid = TempWriterPid(it->path().filename().string(), path);
+        std::error_code ignored;
+        if (pid <= 0 || !it->is_regular_file(ignored)) continue;
+        if (pid != ::getpid() && ProcessRuns(pid)) continue;  // another running game may be writing it
+        if (std::filesystem::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 bool Files::Delete(const std::filesystem::path& path) {

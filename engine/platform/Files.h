@@ -21,6 +21,10 @@ public:
     // renames it over the target, so a crash or a failed write leaves the old file as it was. Returns false
     // (and logs an error) on failure, leaving no temporary file behind.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Removes the temporary files that interrupted WriteAtomic calls for this path left behind (those of
+    // processes no longer running, and any of this process's id, which cannot be in use before its first
+    // write). Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
     // Removes the file; true when it is gone afterwards (a missing file counts as removed).
     static bool Delete(const std::filesystem::path& path);
 };

@@ -33,8 +33,12 @@ public:
         return !reader.failed();
     }
 
-    // Parses a JSON object; a discarded value (and a message) when the text is not one.
+    // Parses a JSON object; a discarded value (and a message) when the text is not one. A syntax error
+    // names its line, column and reason ("not valid JSON at line 1, column 9: ..."). Text nested deeper
+    // than kMaxDepth is refused before parsing: everything that walks the parsed value may then recurse.
     static nlohmann::json Parse(std::string_view text, std::string* error);
+
+    static constexpr int kMaxDepth = 100;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/text/Utf8.h"
 
@@ -67,22 +68,30 @@ bool ParseFloat(std::string_view s, float& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// Sizes past these draw nothing useful and overflow the layout's arithmetic; such a tag stays text.
+constexpr float kMaxSize = 1000.0f;         // pixels, absolute or added
+constexpr float kMaxSizePercent = 1000.0f;  // of the base size
+
 bool ParseSize(std::string_view value, SizeKind& kind, float& amount) {
     value = Unquote(value);
     if (value.empty()) return false;
+    float limit = kMaxSize;
+    bool negative = false;
     if (value.back() == '%') {
         kind = SizeKind::Percent;
-        return ParseFloat(value.substr(0, value.size() - 1), amount) && amount >= 0;
-    }
-    if (value.front() == '+' || value.front() == '-') {
+        limit = kMaxSizePercent;
+        value.remove_suffix(1);
+    } else if (value.front() == '+' || value.front() == '-') {
         kind = SizeKind::Delta;
-        const bool negative = value.front() == '-';
-        if (!ParseFloat(value.substr(1), amount)) return false;
-        if (negative) amount = -amount;
-        return true;
+        negative = value.front() == '-';
+        value.remove_prefix(1);
+    } else {
+        kind = SizeKind::Absolute;
     }
-    kind = SizeKind::Absolute;
-    return ParseFloat(value, amount) && amount >= 0;
+    // from_chars also reads "inf" and "nan"; only a finite, sane number is a size.
+    if (!ParseFloat(value, amount) || !std::isfinite(amount) || amount < 0 || amount > limit) return false;
+    if (negative) amount = -amount;
+    return true;
 }
 
 // A tag split into its name and the rest ("=red", " name=x"), the '/' of a closing tag taken off.

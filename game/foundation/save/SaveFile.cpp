@@ -29,6 +29,15 @@ size_t Utf16Length(const std::string& text) {
     return units;
 }
 
+// The load log shows only the start of the raw text: a save can be megabytes long.
+std::string LoggedPrefix(const std::string& text) {
+    constexpr size_t kShown = 200;
+    if (text.size() <= kShown) return text;
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole characters
+    return text.substr(0, end) + "... (" + std::to_string(text.size() - end) + " more bytes)";
+}
+
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -43,7 +52,8 @@ bool ReadRecord(const nlohmann::json& json, T& record, std::string& error) {
 }
 
 // Removes null members and null list entries, so that a record or entry written as null reads as
-// missing (new-game values) instead of making the whole file unreadable.
+// missing (new-game values) instead of making the whole file unreadable. The recursion is bounded:
+// Json::Parse refuses text nested deeper than Json::kMaxDepth.
 void DropNulls(nlohmann::json& json) {
     if (json.is_object()) {
         for (auto it = json.begin(); it != json.end();) {
@@ -68,14 +78,28 @@ size_t CountOf(const std::optional<std::vector<T>>& list) {
 
 }  // namespace
 
-std::filesystem::path SaveFile::BackupPath() const {
+std::filesystem::path SaveFile::BackupPath(int n) const {
     std::filesystem::path backup = path_;
-    backup += ".bak";
+    backup += n <= 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
     return backup;
+}
+
+std::filesystem::path SaveFile::FreeBackupPath() const {
+    constexpr int kMaxBackups = 1000;
+    for (int n = 1; n <= kMaxBackups; ++n) {
+        std::error_code ec;
+        std::filesystem::path candidate = BackupPath(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+    }
+    return {};
 }
 
 std::unique_ptr<GameDataVersion5> SaveFile::Load() const {
     engine::Log::Info(std::string(kLoad) + "reading save from " + path_.string());
+    if (const int removed = engine::Files::RemoveStaleTemporaries(path_)) {
+        engine::Log::Info(std::string(kLoad) + "removed " + std::to_string(removed) +
+                          " temporary file(s) left by interrupted saves");
+    }
     if (!engine::Files::Exists(path_)) {
         engine::Log::Info(std::string(kLoad) + "save file not found \u2014 creating new save from scratch");
         return NewGame();
@@ -83,23 +107,26 @@ std::unique_ptr<GameDataVersion5> SaveFile::Load() const {
 
     std::optional<std::string> read = engine::Files::ReadText(path_);
     if (!read) {
-        // Files has logged why. Move the file aside: it cannot be copied, and the next checkpoint must not
-        // replace the player's only save.
-        std::error_code ec;
-        std::filesystem::rename(path_, BackupPath(), ec);
-        engine::Log::Warning(std::string(kLoad) + "save file could not be read; creating new save" +
-                             (ec ? std::string() : "; the old file is kept as " + BackupPath().string()));
+        // Files has logged why. The file cannot be copied, so it is moved aside: the next checkpoint must
+        // not replace the player's only save, and the save path must be free for it.
+        MoveAside();
         return NewGame();
     }
     const std::string& text = *read;
     engine::Log::Info(std::string(kLoad) + "save file found (" + std::to_string(Utf16Length(text)) +
-                      " chars). raw json: " + text);
+                      " chars). raw json: " + LoggedPrefix(text));
 
     std::string error;
     nlohmann::json json = engine::Json::Parse(text, &error);
     SaveVersionPeek peek;
     uint32_t version = 0;
-    if (!json.is_discarded() && ReadRecord(json, peek, error)) version = peek.saveVersion;
+    if (json.is_discarded()) {
+        engine::Log::Warning(std::string(kLoad) + "save file cannot be parsed: " + error);
+    } else if (!ReadRecord(json, peek, error)) {
+        engine::Log::Warning(std::string(kLoad) + "save version cannot be read: " + error);
+    } else {
+        version = peek.saveVersion;
+    }
     engine::Log::Info(std::string(kLoad) + "detected saveVersion=" + std::to_string(version) +
                       ", latest=" + std::to_string(GameDataVersion5::Version));
 
@@ -121,8 +148,14 @@ std::unique_ptr<GameDataVersion5> SaveFile::LoadPrevious(const nlohmann::json& j
         return StartOver(text);
     }
     std::unique_ptr<GameDataVersion5> data = MigrateV4ToV5(old);
-    Save(*data);
-    engine::Log::Info(std::string(kLoad) + "migration complete: v4 -> v5; save file rewritten");
+    if (Save(*data)) {
+        engine::Log::Info(std::string(kLoad) + "migration complete: v4 -> v5; save file rewritten");
+    } else {
+        // Save has logged why; the atomic write left the old file whole, so the next start migrates again.
+        engine::Log::Error(std::string(kLoad) +
+                           "migration v4 -> v5 could not be written; playing the migrated record, the old "
+                           "save file is kept");
+    }
     return data;
 }
 
@@ -146,10 +179,35 @@ std::unique_ptr<GameDataVersion5> SaveFile::StartOver(const std::string& text) c
 }
 
 void SaveFile::KeepBackup(const std::string& text) const {
-    if (IsBlank(text)) return;  // nothing worth keeping, and an older backup stays
-    if (engine::Files::WriteAtomic(BackupPath(), text)) {
-        engine::Log::Warning(std::string(kLoad) + "the old save file is kept as " + BackupPath().string());
+    if (IsBlank(text)) return;  // nothing worth keeping
+    // A file left in place is backed up again at the next start; one copy of it is enough.
+    for (int n = 1; engine::Files::Exists(BackupPath(n)); ++n) {
+        if (engine::Files::ReadText(BackupPath(n)) == text) {
+            engine::Log::Warning(std::string(kLoad) + "the old save file is kept as " +
+                                 BackupPath(n).string());
+            return;
+        }
     }
+    const std::filesystem::path backup = FreeBackupPath();
+    if (backup.empty()) {
+        engine::Log::Error(std::string(kLoad) +
+                           "every backup name is taken; the old save file is not copied");
+    } else if (engine::Files::WriteAtomic(backup, text)) {
+        engine::Log::Warning(std::string(kLoad) + "the old save file is kept as " + backup.string());
+    }
+}
+
+void SaveFile::MoveAside() const {
+    const std::filesystem::path backup = FreeBackupPath();
+    std::error_code ec;
+    if (backup.empty()) {
+        ec = std::make_error_code(std::errc::file_exists);
+    } else {
+        std::filesystem::rename(path_, backup, ec);
+    }
+    engine::Log::Warning(std::string(kLoad) + "save file could not be read; creating new save" +
+                         (ec ? "; it could not be moved aside (" + ec.message() + ")"
+                             : "; the old file is kept as " + backup.string()));
 }
 
 bool SaveFile::Save(GameDataVersion5& data) const {

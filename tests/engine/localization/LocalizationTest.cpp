@@ -74,13 +74,47 @@ TEST_F(LocalizationTest, DeviceLanguageCanBeInjected) {
     EXPECT_EQ(loc.DeviceLanguageCode(), "fr");
 }
 
-TEST(LocalizationLoad, BrokenTableNamesFileAndTerm) {
+// A table with a language field of the wrong type or out of range is left out with an error naming the
+// file and the field; the other languages load.
+TEST(LocalizationLoad, BrokenTablesAreLeftOutAndTheOthersLoad) {
+    LogCapture log;
     Localization loc;
     std::string error;
-    EXPECT_FALSE(loc.LoadFolder(ZV_TEST_DATA_DIR "/localization/broken", &error));
-    EXPECT_NE(error.find("en.json"), std::string::npos);
-    EXPECT_NE(error.find("Menu/Play"), std::string::npos);
-    EXPECT_FALSE(loc.LoadFolder(ZV_TEST_DATA_DIR "/localization/missing-folder", &error));
+    ASSERT_TRUE(loc.LoadFolder(ZV_TEST_DATA_DIR "/localization/wrong_types", &error)) << error;
+
+    EXPECT_EQ(loc.EnabledLanguages(), (std::vector<std::string>{"English", "Arabic"}));
+    for (const char* message : {
+             "Localization: order_text.json: \"language.order\": expected a whole number, found string; that "
+             "language is left out",
+             "Localization: name_number.json: \"language.name\": expected a string, found number; that "
+             "language is left out",
+             "Localization: order_huge.json: \"language.order\": expected a whole number, found number; that "
+             "language is left out",
+         })
+        EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << message;
+}
+
+// Without English, or without any usable table, the game cannot start: the error says which.
+TEST(LocalizationLoad, MissingEnglishOrNoTablesIsAnError) {
+    LogCapture log;
+    struct Case {
+        const char* folder;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {ZV_TEST_DATA_DIR "/localization/no_english",
+         "no English table in " ZV_TEST_DATA_DIR "/localization/no_english (no table names its language"},
+        {ZV_TEST_DATA_DIR "/localization/broken",
+         "no usable localisation table in " ZV_TEST_DATA_DIR
+         "/localization/broken; en.json: term \"Menu/Play\" is not a text"},
+        {ZV_TEST_DATA_DIR "/localization/missing-folder", "localisation folder "},
+    };
+    for (const Case& c : cases) {
+        Localization loc;
+        std::string error;
+        EXPECT_FALSE(loc.LoadFolder(c.folder, &error)) << c.folder;
+        EXPECT_TRUE(error.starts_with(c.errorStart)) << error;
+    }
 }
 
 }  // namespace

@@ -223,3 +223,37 @@ TEST(Json, WrongTypesAreReportedWithTheKeyAndDoNotThrow) {
     EXPECT_EQ(save.cash, 7.0f);
     EXPECT_TRUE(save.flag);
 }
+
+// A refused text says where and why, briefly: never the rest of the file after an unclosed string.
+TEST(Json, ParseErrorsNameLineColumnAndReason) {
+    const std::string deep = "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}";
+    const std::string tooDeep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    struct Case {
+        std::string text;
+        const char* error;  // nullptr: the text is accepted
+    };
+    const Case cases[] = {
+        {"{\"a\":1,\n \"b\":x}",
+         "not valid JSON at line 2, column 6: syntax error while parsing value - invalid literal"},
+        {"{\"cash\":1e400}", "not valid JSON at line 1, column 13: number overflow parsing '1e400'"},
+        {"",
+         "not valid JSON at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+         "expected '[', '{', or a literal"},
+        {"{\"a\":\"" + std::string(100000, 'x'),
+         "not valid JSON at line 1, column 100007: syntax error while "
+         "parsing value - invalid string: missing closing quote"},
+        // Brackets inside strings do not count.
+        {"{\"a\":" + std::string(99, '[') + "\"[[{\\\"[\"" + std::string(99, ']') + "}", nullptr},
+        {deep, "not valid JSON at line 1, column 105: nested deeper than 100 levels"},
+        {tooDeep, "not valid JSON at line 1, column 105: nested deeper than 100 levels"},
+        {std::string("{\"a\":") + std::string(99, '[') + std::string(99, ']') + "}", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const nlohmann::json json = engine::Json::Parse(c.text, &error);
+        EXPECT_EQ(json.is_discarded(), c.error != nullptr) << c.text.substr(0, 40);
+        if (c.error != nullptr) {
+            EXPECT_EQ(error, c.error) << c.text.substr(0, 40);
+        }
+    }
+}

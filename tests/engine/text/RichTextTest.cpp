@@ -26,6 +26,16 @@ TEST(RichText, TagsAreRemovedAndMalformedOnesStayLiteral) {
         {"2 < 3 and 4 > 1", U"2 < 3 and 4 > 1"},
         {"</b>closing without opening", U"</b>closing without opening"},
         {"<size=abc>x", U"<size=abc>x"},
+        // Only a finite, sane size is one (the number reader takes "inf" and "nan" too).
+        {"<size=inf>x", U"<size=inf>x"},
+        {"<size=+inf>x", U"<size=+inf>x"},
+        {"<size=-inf>x", U"<size=-inf>x"},
+        {"<size=nan>x", U"<size=nan>x"},
+        {"<size=1e38%>x", U"<size=1e38%>x"},
+        {"<size=1e38>x", U"<size=1e38>x"},
+        {"<size=+1e30>x", U"<size=+1e30>x"},
+        {"<size=1000>x</size>", U"x"},
+        {"<size=250%>x</size>", U"x"},
         {"line\r\nnext", U"line\nnext"},
     };
     for (const auto& c : cases) {

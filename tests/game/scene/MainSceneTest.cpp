@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputInjector.h"
@@ -166,6 +168,19 @@ TEST(SceneSpritesTest, ReadsTheSizeOfAnSvgRoot) {
             EXPECT_FLOAT_EQ(w, c.width) << c.svg;
             EXPECT_FLOAT_EQ(h, c.height) << c.svg;
         }
+    }
+}
+
+// A bold font that is missing or not a font is one warning naming the file (bold text then draws regular).
+TEST(SceneBuilderFonts, AnUnreadableBoldFontIsAWarningNamingTheFile) {
+    for (const std::filesystem::path& assets : {std::filesystem::path(ZV_TEST_DATA_DIR) / "broken_bold",
+                                               std::filesystem::path(ZV_TEST_DATA_DIR) / "no_such_assets"}) {
+        engine::LogCapture log;
+        SceneSprites sprites(assets / "sprites");
+        SceneBuilder builder(sprites, assets);
+        EXPECT_EQ(builder.boldFont(), nullptr);
+        const std::string font = (assets / "fonts" / "ZimbrelSans-Bold.ttf").string();
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, font)) << assets;
     }
 }
 

@@ -239,7 +239,8 @@ TEST(CatalogueContent, CitiesInStoryOrderAndEveryItemAchievementEarnable) {
         {Achievement::UnlockItemSaffron, ItemType::SaffronIngredientContainer},
         {Achievement::UnlockItemMint, ItemType::MintIngredientContainer}};
     const auto fromCalendars = Reachable(c, false, Location::China, 15);
-    for (const auto& [achievement, type] : itemAchievements) {
+    for (const auto& [achievement, itemType] : itemAchievements) {
+        const ItemType type = itemType;  // clang 14 and 16 cannot capture a structured binding in a lambda
         const bool unlocked = std::any_of(fromCalendars.begin(), fromCalendars.end(), [&](auto* entry) {
             auto* item = dynamic_cast<const ShopItemScriptableObject*>(entry);
             return item != nullptr && item->UnlocksItemType(type);
