@@ -23,7 +23,8 @@ void CalendarDayEvent::Read(CatalogueReader& reader, const CatalogueJson& object
         unlockedItems.push_back(index.shopEntries.Resolve(reader, "unlockedItems", key, "a shop entry"));
     }
     for (const std::string& key : reader.References(object, "unlockedIngredients")) {
-        unlockedIngredients.push_back(index.ingredients.Resolve(reader, "unlockedIngredients", key, "an ingredient"));
+        unlockedIngredients.push_back(
+            index.ingredients.Resolve(reader, "unlockedIngredients", key, "an ingredient"));
     }
     for (const std::string& key : reader.References(object, "unlockedRecipes")) {
         unlockedRecipes.push_back(index.recipes.Resolve(reader, "unlockedRecipes", key, "a recipe"));

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/foundation/types/GameEventType.h"
-#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
+#include "game/foundation/types/GameEventType.h"
+#include "game/foundation/types/Location.h"
 
 namespace game {
 

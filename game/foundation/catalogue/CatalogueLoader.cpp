@@ -22,7 +22,8 @@ using Json = CatalogueJson;
 
 // Refuses a second record with the same enumeration identity.
 template <class E>
-void CheckUniqueId(const CatalogueReader& reader, std::unordered_set<int64_t>& seen, E id, const char* field) {
+void CheckUniqueId(const CatalogueReader& reader, std::unordered_set<int64_t>& seen, E id,
+                   const char* field) {
     const auto number = static_cast<int64_t>(id);
     if (!seen.insert(number).second) {
         const char* name = EnumMemberName(id);
@@ -50,7 +51,8 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t at, const std::string& lastToken, const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t at, const std::string& lastToken,
+                     const nlohmann::detail::exception&) override {
         position = at;
         token = lastToken;
         return false;
@@ -77,7 +79,8 @@ std::string PlaceOf(std::string_view text, size_t end, size_t tokenLength) {
 // that must be unique, the references that need a whole file and the checks across records.
 class CatalogueLoader::Builder {
 public:
-    Builder(const std::filesystem::path& folder, Catalogue& catalogue) : folder_(folder), catalogue_(catalogue) {}
+    Builder(const std::filesystem::path& folder, Catalogue& catalogue)
+        : folder_(folder), catalogue_(catalogue) {}
 
     void LoadAll() {
         LoadSpriteManifest();
@@ -142,7 +145,8 @@ private:
         }
     }
 
-    static std::unique_ptr<ShopBaseScriptableObject> MakeShopEntry(CatalogueReader& reader, const Json& object) {
+    static std::unique_ptr<ShopBaseScriptableObject> MakeShopEntry(CatalogueReader& reader,
+                                                                   const Json& object) {
         std::string kind;
         reader.Read(object, "kind", kind);
         if (kind == "item") return std::make_unique<ShopItemScriptableObject>();
@@ -175,7 +179,8 @@ private:
                        std::vector<const Kind*>& out) {
         reader.SetRecord("");
         for (const Json& value : reader.List(root, field)) {
-            if (!value.is_string()) reader.Fail(std::string("field '") + field + "' must hold shop entry keys");
+            if (!value.is_string())
+                reader.Fail(std::string("field '") + field + "' must hold shop entry keys");
             const ShopBaseScriptableObject* entry =
                 index_.shopEntries.Resolve(reader, field, value.get<std::string>(), "a shop entry");
             const Kind* typed = dynamic_cast<const Kind*>(entry);
@@ -214,7 +219,8 @@ private:
             CheckBundleCycle(reader, *bundle, *bundle, path, visited);
         }
         ShopDatabaseScriptableObject& database = catalogue_.shopDatabase;
-        ReadEntryList(reader, root, "initialUnlockedShopItems", "a shop entry", database.initialUnlockedShopItems);
+        ReadEntryList(reader, root, "initialUnlockedShopItems", "a shop entry",
+                      database.initialUnlockedShopItems);
         ReadEntryList(reader, root, "offersData", "an offer", database.offersData);
         ReadEntryList(reader, root, "itemsData", "a shop item", database.itemsData);
         ReadEntryList(reader, root, "decorData", "a decor skin", database.decorData);
@@ -293,7 +299,8 @@ private:
         CustomerDatabaseScriptableObject& database = catalogue_.customerDatabase;
         const Json& list = reader.List(root, "characterPresets");
         for (size_t i = 0; i < list.size(); ++i) {
-            database.characterPresets.push_back(ReadPreset(reader, reader.Record(list, "characterPresets", i)));
+            database.characterPresets.push_back(
+                ReadPreset(reader, reader.Record(list, "characterPresets", i)));
         }
         reader.SetRecord("rivalPreset");
         database.rivalPreset = ReadPreset(reader, reader.Object(root, "rivalPreset"));

@@ -82,7 +82,8 @@ void CatalogueReader::Read(const CatalogueJson& object, const char* field, engin
            ToFloat(value[3], field)};
 }
 
-void CatalogueReader::ReadTexts(const CatalogueJson& object, const char* field, std::vector<std::string>& out) {
+void CatalogueReader::ReadTexts(const CatalogueJson& object, const char* field,
+                                std::vector<std::string>& out) {
     out.clear();
     for (const CatalogueJson& value : List(object, field)) {
         if (!value.is_string()) Fail(std::string("field '") + field + "' must hold texts");
@@ -95,7 +96,8 @@ void CatalogueReader::ReadSprite(const CatalogueJson& object, const char* field,
     CheckSprite(field, out);
 }
 
-void CatalogueReader::ReadSprites(const CatalogueJson& object, const char* field, std::vector<SpriteId>& out) {
+void CatalogueReader::ReadSprites(const CatalogueJson& object, const char* field,
+                                  std::vector<SpriteId>& out) {
     ReadTexts(object, field, out);
     for (const SpriteId& sprite : out) CheckSprite(field, sprite);
 }

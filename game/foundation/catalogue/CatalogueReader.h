@@ -92,7 +92,8 @@ private:
         const int32_t number = ToInt(value, field);
         const auto result = static_cast<E>(number);
         if (EnumMemberName(result) == nullptr) {
-            Fail(std::string("field '") + field + "' holds " + std::to_string(number) + ", which names no member");
+            Fail(std::string("field '") + field + "' holds " + std::to_string(number) +
+                 ", which names no member");
         }
         return result;
     }

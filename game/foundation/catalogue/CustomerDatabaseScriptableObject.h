@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/CustomerType.h"
 #include "game/foundation/types/Location.h"
 #include "game/foundation/types/Sex.h"
-#include "game/foundation/catalogue/CatalogueJson.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
+#include "game/foundation/types/Location.h"
 
 namespace game {
 

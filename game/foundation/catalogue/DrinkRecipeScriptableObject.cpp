@@ -60,8 +60,9 @@ void DrinkRecipeScriptableObject::Read(CatalogueReader& reader, const CatalogueJ
             {ingredients.Resolve(reader, "optionalIngredients", ingredientKey, "an ingredient")});
     }
     reader.Read(object, "isOrderable", isOrderable);
-    reader.ForEachObject(object, "cityWeights",
-                         [&](const CatalogueJson& element) { cityWeights.emplace_back().Read(reader, element); });
+    reader.ForEachObject(object, "cityWeights", [&](const CatalogueJson& element) {
+        cityWeights.emplace_back().Read(reader, element);
+    });
     reader.ReadSprite(object, "orderTypeUISprite", orderTypeUISprite);
     reader.ReadSprite(object, "orderLiquidSpriteZimbrel", orderLiquidSpriteZimbrel);
     reader.ReadSprite(object, "orderLiquidSpriteZimbrelWithHandle", orderLiquidSpriteZimbrelWithHandle);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/Drink.h"
 #include "game/foundation/types/Location.h"
 #include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/catalogue/CatalogueJson.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 

@@ -30,7 +30,8 @@ void IngredientScriptableObject::Read(CatalogueReader& reader, const CatalogueJs
     const ShopBaseScriptableObject* entry = reader.index().shopEntries.Resolve(
         reader, "shopItem", reader.Reference(object, "shopItem"), "a shop entry");
     shopItem = dynamic_cast<const ShopItemScriptableObject*>(entry);
-    if (shopItem == nullptr) reader.Fail("field 'shopItem' names '" + entry->key + "', which is not a shop item");
+    if (shopItem == nullptr)
+        reader.Fail("field 'shopItem' names '" + entry->key + "', which is not a shop item");
 }
 
 }  // namespace game

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/Ingredient.h"
 #include "game/foundation/types/IngredientForm.h"
 #include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/catalogue/CatalogueJson.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/foundation/types/Achievement.h"
-#include "game/foundation/types/Location.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
+#include "game/foundation/types/Achievement.h"
+#include "game/foundation/types/Location.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/types/Location.h"
-#include "game/foundation/types/ShopItemID.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PurchaseCurrency.h"
 #include "game/foundation/catalogue/ShopUnlockContext.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/types/ShopItemID.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/foundation/types/ItemType.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
+#include "game/foundation/types/ItemType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/foundation/catalogue/RewardType.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/RewardType.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 
 namespace game {

@@ -42,7 +42,8 @@ bool ShopSkinScriptableObject::IsUsableByAnyUnlockedItem(
 
 void ShopSkinScriptableObject::Read(CatalogueReader& reader, const CatalogueJson& object) {
     ShopBaseScriptableObject::Read(reader, object);
-    skinData = reader.index().skins.Resolve(reader, "skinData", reader.Reference(object, "skinData"), "a skin");
+    skinData =
+        reader.index().skins.Resolve(reader, "skinData", reader.Reference(object, "skinData"), "a skin");
     reader.Read(object, "requireUnlockableItemToApplySkin", requireUnlockableItemToApplySkin);
     reader.Read(object, "category", category);
 }

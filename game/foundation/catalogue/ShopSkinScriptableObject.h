@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "game/foundation/types/DecorCategory.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
+#include "game/foundation/types/DecorCategory.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/types/ItemType.h"
-#include "game/foundation/types/SkinID.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
+#include "game/foundation/types/ItemType.h"
+#include "game/foundation/types/SkinID.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/types/SoundType.h"
 #include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PitchModifierMode.h"
+#include "game/foundation/types/SoundType.h"
 
 namespace game {
 

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Required fields: absent, they used to read as id 0 (two such records crashed the message).
         BrokenFile{"shop.json", "shop_two_entries_without_id.json",
                    "shop.json: entries[0] 'samovar': missing field 'id'"},
-        BrokenFile{"shop.json", "shop_entry_without_id.json", "shop.json: entries[0] 'samovar': missing field 'id'"},
+        BrokenFile{"shop.json", "shop_entry_without_id.json",
+                   "shop.json: entries[0] 'samovar': missing field 'id'"},
         BrokenFile{"skins.json", "skins_two_without_id.json",
                    "skins.json: skins[0] 'kettle_gold_skin': missing field 'id'"},
         BrokenFile{"calendar.json", "calendar_event_without_event_type.json",
