@@ -70,6 +70,7 @@ public:
     // RemoveListener. A listener with an owner is skipped once the owner is destroyed.
     ListenerId AddLanguageChangedListener(Listener listener, const Component* owner = nullptr);
     void RemoveListener(ListenerId id);
+    size_t languageChangedListenerCount() const { return languageChanged_.listenerCount(); }
 
 private:
     struct Table {
