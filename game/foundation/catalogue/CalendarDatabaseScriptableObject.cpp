@@ -19,16 +19,10 @@ void CalendarDayEvent::Read(CatalogueReader& reader, const CatalogueJson& object
         reader.Fail("an event's day " + std::to_string(day) + " is outside 1..15");
     }
     reader.ReadRequired(object, "eventType", eventType);
-    for (const std::string& key : reader.References(object, "unlockedItems")) {
-        unlockedItems.push_back(index.shopEntries.Resolve(reader, "unlockedItems", key, "a shop entry"));
-    }
-    for (const std::string& key : reader.References(object, "unlockedIngredients")) {
-        unlockedIngredients.push_back(
-            index.ingredients.Resolve(reader, "unlockedIngredients", key, "an ingredient"));
-    }
-    for (const std::string& key : reader.References(object, "unlockedRecipes")) {
-        unlockedRecipes.push_back(index.recipes.Resolve(reader, "unlockedRecipes", key, "a recipe"));
-    }
+    unlockedItems = index.shopEntries.ResolveAll(reader, object, "unlockedItems", "a shop entry");
+    unlockedIngredients =
+        index.ingredients.ResolveAll(reader, object, "unlockedIngredients", "an ingredient");
+    unlockedRecipes = index.recipes.ResolveAll(reader, object, "unlockedRecipes", "a recipe");
 }
 
 void CalendarConfigurationScriptableObject::Read(CatalogueReader& reader, const CatalogueJson& object) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "game/foundation/catalogue/CatalogueReader.h"
 
@@ -28,6 +29,16 @@ public:
             reader.Fail(std::string("field '") + field + "' names '" + key + "', which is not " + kind);
         }
         return record;
+    }
+
+    // The records a list of references names (absent: none), in list order.
+    std::vector<const T*> ResolveAll(CatalogueReader& reader, const CatalogueJson& object, const char* field,
+                                     const char* kind) const {
+        std::vector<const T*> records;
+        for (const std::string& key : reader.References(object, field)) {
+            records.push_back(Resolve(reader, field, key, kind));
+        }
+        return records;
     }
 
 private:

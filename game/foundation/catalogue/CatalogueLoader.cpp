@@ -111,10 +111,12 @@ private:
             return Json::parse(*text);
         } catch (const Json::parse_error& error) {
             reader.Fail(std::string("not valid JSON: ") + error.what());
-        } catch (const Json::exception&) {
+        } catch (const Json::exception& error) {
             // The parser names no place for a number beyond a double (1e400): find it.
             ParseStop stop;
-            Json::sax_parse(*text, &stop);
+            if (Json::sax_parse(*text, &stop) || stop.token.empty()) {
+                reader.Fail(std::string("not valid JSON: ") + error.what());
+            }
             reader.Fail(PlaceOf(*text, stop.position, stop.token.size()) + ": the number " + stop.token +
                         " is out of range");
         }

@@ -47,17 +47,17 @@ void DrinkRecipeScriptableObject::Read(CatalogueReader& reader, const CatalogueJ
     reader.Read(object, "recipeName", recipeName);
     reader.ReadRequired(object, "drink", drink);
     reader.Read(object, "defaultDrinkContainer", defaultDrinkContainer);
-    for (const std::string& ingredientKey : reader.References(object, "primaryIngredients")) {
-        primaryIngredients.push_back(
-            {ingredients.Resolve(reader, "primaryIngredients", ingredientKey, "an ingredient")});
+    for (const IngredientScriptableObject* ingredient :
+         ingredients.ResolveAll(reader, object, "primaryIngredients", "an ingredient")) {
+        primaryIngredients.push_back({ingredient});
     }
     if (primaryIngredients.size() > MaxPrimaryIngredients) {
         reader.Fail("has " + std::to_string(primaryIngredients.size()) +
                     " primary ingredients; an order holds at most " + std::to_string(MaxPrimaryIngredients));
     }
-    for (const std::string& ingredientKey : reader.References(object, "optionalIngredients")) {
-        optionalIngredients.push_back(
-            {ingredients.Resolve(reader, "optionalIngredients", ingredientKey, "an ingredient")});
+    for (const IngredientScriptableObject* ingredient :
+         ingredients.ResolveAll(reader, object, "optionalIngredients", "an ingredient")) {
+        optionalIngredients.push_back({ingredient});
     }
     reader.Read(object, "isOrderable", isOrderable);
     reader.ForEachObject(object, "cityWeights", [&](const CatalogueJson& element) {
