@@ -41,6 +41,7 @@ using engine::Ease;
 using engine::LoopType;
 using engine::Sequence;
 using engine::Tween;
+using engine::TweenOwner;
 using engine::TweenRunner;
 using engine::Vector2;
 
@@ -57,21 +58,27 @@ void TweenUpdate(benchmark::State& state) {
         const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
         if (i % 2 == 0) {
             float* f = &floats[i];
-            Tween::To([f] { return *f; }, [f](float v) { *f = v; }, 1.0f, duration)
+            Tween::To(
+                TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v; }, 1.0f, duration)
                 .SetLoops(-1, LoopType::Yoyo)
                 .SetEase(static_cast<Ease>(i % 31));
         } else {
             Vector2* p = &points[i];
-            Tween::To([p] { return *p; }, [p](Vector2 v) { *p = v; }, Vector2{10.0f, 5.0f}, duration)
+            Tween::To(
+                TweenOwner::Detached(), [p] { return *p; }, [p](Vector2 v) { *p = v; }, Vector2{10.0f, 5.0f},
+                duration)
                 .SetLoops(-1, LoopType::Restart);
         }
     }
     for (int i = 0; i < kSequences; ++i) {
         float* f = &floats[kTweens - kSequences + i];
-        Sequence seq = Sequence::Create();
-        seq.Append(Tween::To([f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 0.3f))
-            .Join(Tween::To([f] { return *f; }, [f](float v) { *f = v * 0.5f; }, 2.0f, 0.2f))
-            .Append(Tween::To([f] { return *f; }, [f](float v) { *f = v; }, 0.0f, 0.4f))
+        Sequence seq = Sequence::Create(TweenOwner::Detached());
+        seq.Append(Tween::To(
+                       TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 0.3f))
+            .Join(Tween::To(
+                TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v * 0.5f; }, 2.0f, 0.2f))
+            .Append(Tween::To(
+                TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v; }, 0.0f, 0.4f))
             .AppendCallback([&callbacks] { ++callbacks; })
             .SetLoops(-1);
     }
@@ -100,13 +107,17 @@ void TweenChurn(benchmark::State& state) {
     std::vector<float> floats(kTweens + 100);
     for (int i = 0; i < kTweens; ++i) {
         float* f = &floats[i];
-        Tween::To([f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+        Tween::To(
+            TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 1.0f)
+            .SetLoops(-1, LoopType::Yoyo);
     }
     auto churn = [&] {
         for (uint64_t target = 1; target <= 100; ++target) {
             runner.KillTarget(target, false);
             float* f = &floats[kTweens + target - 1];
-            Tween::To([f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 0.5f).SetTargetId(target);
+            const Tween t = Tween::To(
+                TweenOwner::Detached(), [f] { return *f; }, [f](float v) { *f = v; }, 1.0f, 0.5f);
+            runner.SetTarget(t.id(), target);
         }
     };
     for (int warm = 0; warm < 3; ++warm) {

@@ -119,14 +119,7 @@ std::vector<std::string> Localization::EnabledLanguages() const {
 bool Localization::SetCurrentLanguage(std::string_view name) {
     if (FindTable(name) == nullptr) return false;
     current_ = std::string(name);
-    // Copied so that a listener may remove itself or others while we notify.
-    const auto listeners = listeners_;
-    for (const auto& entry : listeners) {
-        const int id = entry.first;
-        const bool stillThere =
-            std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
-        if (stillThere) entry.second();
-    }
+    languageChanged_.Invoke();
     return true;
 }
 
@@ -206,14 +199,12 @@ void Localization::FixForDisplay(const std::u32string& line, TransformedLine& ou
         out.sources[i] = {static_cast<int32_t>(i), static_cast<int32_t>(i)};
 }
 
-int Localization::AddLanguageChangedListener(Listener listener) {
-    const int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
+ListenerId Localization::AddLanguageChangedListener(Listener listener, const Component* owner) {
+    return languageChanged_.AddListener(std::move(listener), owner);
 }
 
-void Localization::RemoveListener(int id) {
-    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+void Localization::RemoveListener(ListenerId id) {
+    languageChanged_.RemoveListener(id);
 }
 
 const Localization::Table* Localization::FindTable(std::string_view name) const {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/localization/RtlLineFixer.h"
 
 namespace engine {
@@ -75,9 +76,11 @@ public:
     void FixForDisplay(const std::u32string& line, TransformedLine& out) const;
     RtlLineFixer& lineFixer() { return lineFixer_; }
 
-    // Called after every language change; returns an id for RemoveListener. Safe to remove from inside.
-    int AddLanguageChangedListener(Listener listener);
-    void RemoveListener(int id);
+    // Called after every language change (a ListenerList: safe to change from inside); returns an id for
+    // RemoveListener. A listener with an owner is skipped once the owner is destroyed.
+    ListenerId AddLanguageChangedListener(Listener listener, const Component* owner = nullptr);
+    void RemoveListener(ListenerId id);
+    size_t languageChangedListenerCount() const { return languageChanged_.listenerCount(); }
 
 private:
     struct Table {
@@ -93,8 +96,7 @@ private:
     std::string current_;
     std::optional<std::pair<std::string, std::string>> deviceOverride_;
     RtlLineFixer lineFixer_;
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<> languageChanged_;
     mutable std::set<std::string, std::less<>> warnedTerms_;
 };
 

@@ -30,7 +30,7 @@ void LocalizedText::SetAlignment(HorizontalAlignment horizontal, VerticalAlignme
 
 void LocalizedText::Awake() {
     if (listenerId_ == 0) {
-        listenerId_ = Localization::Instance().AddLanguageChangedListener([this] { OnLocalize(); });
+        listenerId_ = Localization::Instance().AddLanguageChangedListener([this] { OnLocalize(); }, this);
     }
     OnLocalize();
 }

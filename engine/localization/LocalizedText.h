@@ -45,7 +45,7 @@ private:
     std::string term_;
     Localization::Parameters parameters_;
     std::optional<std::pair<HorizontalAlignment, VerticalAlignment>> authoredAlignment_;
-    int listenerId_ = 0;
+    ListenerId listenerId_ = 0;
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-Sequence Sequence::Create() {
+Sequence Sequence::Create(TweenOwner owner) {
     TweenRunner* runner = TweenRunner::Current();
-    return runner ? Sequence(runner->CreateSequence()) : Sequence();
+    if (!runner) return Sequence();
+    const TweenId id = runner->CreateSequence();
+    runner->SetTarget(id, owner.objectId());
+    return Sequence(id);
 }
 
 Sequence& Sequence::Append(const TweenHandle& step) {

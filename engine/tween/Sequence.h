@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenOwner.h"
 
 namespace engine {
 
@@ -10,13 +11,14 @@ namespace engine {
 // added: Append after everything so far has ended; Join with the step appended, joined or inserted last
 // (each shifted by its own delay); Insert at a time from the sequence start. Callbacks at one instant run
 // in the order they were added, even when one of them pauses every tween. Steps may be added until the
-// sequence first updates (later additions still play when the sequence reaches them).
+// sequence first updates (later additions still play when the sequence reaches them). A step keeps its own
+// owner: when that owner goes, the step stops touching anything while the sequence plays on.
 class Sequence : public TweenControls<Sequence> {
 public:
     using TweenControls<Sequence>::TweenControls;
 
-    // A new, empty sequence, playing (pause it at once to wait for an explicit Play).
-    static Sequence Create();
+    // A new, empty sequence, playing (pause it at once to wait for an explicit Play), killed with its owner.
+    static Sequence Create(TweenOwner owner);
 
     // Places a fresh tween or sequence (never updated, in no other sequence) after everything so far.
     // Anything else is ignored and logged.

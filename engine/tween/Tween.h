@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenOwner.h"
 #include "engine/tween/TweenValueTraits.h"
 
 namespace engine {
 
 // A handle to one value animation (or a shake, or a delayed call) in the current world's tween runner.
 // A tween is created playing and starts at the next tween update, never inside the call that creates it;
-// a tween paused right after creation waits for an explicit Play. Default ease OutQuad.
+// a tween paused right after creation waits for an explicit Play. Default ease OutQuad. Each is made with
+// an owner (see TweenOwner) whose destruction kills it.
 class Tween : public TweenControls<Tween> {
 public:
     using TweenControls<Tween>::TweenControls;
@@ -18,11 +20,11 @@ public:
     // Animates the value read by `getter` (when the tween starts) to `end` over `duration` seconds,
     // writing it through `setter` on every update. T is float or a type with TweenValueTraits.
     template <class T, class G, class S>
-    static Tween To(G getter, S setter, T end, float duration) {
+    static Tween To(TweenOwner owner, G getter, S setter, T end, float duration) {
         using Traits = TweenValueTraits<T>;
         float raw[4] = {};
         Traits::Write(end, raw);
-        return Create(Traits::kDims,
+        return Create(owner, Traits::kDims,
                       TweenGetter([g = std::move(getter)](float* out) mutable { Traits::Write(g(), out); }),
                       TweenSetter([s = std::move(setter)](const float* in) mutable { s(Traits::Read(in)); }),
                       raw, duration);
@@ -31,37 +33,28 @@ public:
     // A value with no property behind it, from `from` to `to`, handed to `onValue` on every update (a
     // timer, an angle that drives something else).
     template <class F>
-    static Tween Float(float from, float to, float duration, F onValue) {
+    static Tween Float(TweenOwner owner, float from, float to, float duration, F onValue) {
         float end[1] = {to};
-        Tween t = Create(1, TweenGetter([from](float* out) { out[0] = from; }),
+        Tween t = Create(owner, 1, TweenGetter([from](float* out) { out[0] = from; }),
                          TweenSetter([f = std::move(onValue)](const float* in) mutable { f(in[0]); }), end,
                          duration);
-        return t;
-    }
-
-    // Calls `callback` after `delay` seconds of tween time; it pauses with pause-all like any tween.
-    template <class F>
-    static Tween DelayedCall(float delay, F callback) {
-        float none[1] = {0.0f};
-        Tween t = Create(1, TweenGetter(), TweenSetter(), none, 0.0f);
-        t.SetDelay(delay).OnComplete(std::move(callback));
         return t;
     }
 
     // Shakes a two-component value (read when the shake starts) and brings it back exactly there.
     // T has two components (the engine's Vector2).
     template <class T, class G, class S>
-    static Tween Shake(G getter, S setter, float duration, const ShakeOptions& options) {
+    static Tween Shake(TweenOwner owner, G getter, S setter, float duration, const ShakeOptions& options) {
         using Traits = TweenValueTraits<T>;
         static_assert(Traits::kDims == 2, "a shake moves a two-component value");
         return CreateShake(
-            TweenGetter([g = std::move(getter)](float* out) mutable { Traits::Write(g(), out); }),
+            owner, TweenGetter([g = std::move(getter)](float* out) mutable { Traits::Write(g(), out); }),
             TweenSetter([s = std::move(setter)](const float* in) mutable { s(Traits::Read(in)); }), duration,
             options);
     }
 
     // Animates another tween's own time scale to `end`.
-    static Tween TimeScaleOf(const TweenHandle& other, float end, float duration);
+    static Tween TimeScaleOf(TweenOwner owner, const TweenHandle& other, float end, float duration);
 
     // Starts from `value` instead of the value the getter reads when the tween starts.
     template <class T>
@@ -79,8 +72,9 @@ public:
     }
 
 private:
-    static Tween Create(int dims, TweenGetter getter, TweenSetter setter, const float* end, float duration);
-    static Tween CreateShake(TweenGetter getter, TweenSetter setter, float duration,
+    static Tween Create(TweenOwner owner, int dims, TweenGetter getter, TweenSetter setter, const float* end,
+                        float duration);
+    static Tween CreateShake(TweenOwner owner, TweenGetter getter, TweenSetter setter, float duration,
                              const ShakeOptions& options);
 };
 

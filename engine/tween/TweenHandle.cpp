@@ -55,8 +55,4 @@ void TweenHandle::Kill() const {
     if (TweenRunner* runner = TweenRunner::Current()) runner->Kill(id_);
 }
 
-void TweenHandle::BindTargetId(uint64_t target) const {
-    if (TweenRunner* runner = TweenRunner::Current()) runner->SetTarget(id_, target);
-}
-
 }  // namespace engine

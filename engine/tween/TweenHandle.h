@@ -7,9 +7,6 @@
 
 namespace engine {
 
-class Object;
-class Component;
-
 // The untyped part of every tween handle: a checked id into the current runner. Copies refer to the same
 // tween. Once the tween is killed (or completed with auto-kill) the handle is inert: every call on it
 // does nothing and every query answers as for no tween. A default handle is inert.
@@ -51,9 +48,6 @@ public:
 
 protected:
     TweenRecord* Record() const;
-    void BindTarget(const Object* target) const;
-    void BindTarget(const Component* target) const;
-    void BindTargetId(uint64_t target) const;
 
     TweenId id_;
 };
@@ -100,22 +94,6 @@ public:
         if (TweenRecord* r = Record()) r->timeScale = scale > 0.0f ? scale : 0.0f;
         return self();
     }
-    // Binds it to an object (a component binds to its object): killing by that object kills it, and the
-    // object's destruction drops it without touching anything.
-    Self& SetTarget(const Object* target) {
-        BindTarget(target);
-        return self();
-    }
-    Self& SetTarget(const Component* target) {
-        BindTarget(target);
-        return self();
-    }
-    // Binds it to a raw target id (0 unbinds).
-    Self& SetTargetId(uint64_t target) {
-        BindTargetId(target);
-        return self();
-    }
-
     // Callbacks. Start: its first update after any delay. Update: after every update. Step complete:
     // each loop's end. Complete: its end. Kill: when it is killed (also the auto-kill after completion).
     // Each setter replaces the callback set before (also from inside that callback).

@@ -80,13 +80,4 @@ int Tweens::ActiveCount() {
     return runner ? runner->ActiveCount() : 0;
 }
 
-// Target binding of handles lives here, where objects are known.
-void TweenHandle::BindTarget(const Object* target) const {
-    BindTargetId(target ? target->id() : 0);
-}
-
-void TweenHandle::BindTarget(const Component* target) const {
-    BindTargetId(target ? target->gameObject().id() : 0);
-}
-
 }  // namespace engine

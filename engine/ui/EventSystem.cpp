@@ -109,10 +109,17 @@ bool EventSystem::Raycast(Vector2 screenPoint, RaycastResult& result) {
     }
     const auto all = Canvas::all();
     auto rank = [&](Canvas* c) { return std::find(all.begin(), all.end(), c) - all.begin(); };
-    std::stable_sort(order.begin(), order.end(), [&](Canvas* a, Canvas* b) {
+    auto above = [&](Canvas* a, Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() > b->sortingOrder();
         return rank(a) > rank(b);
-    });
+    };
+    // An insertion sort over the few canvases: stable, and unlike std::stable_sort it never allocates.
+    for (size_t i = 1; i < order.size(); ++i) {
+        Canvas* canvas = order[i];
+        size_t j = i;
+        for (; j > 0 && above(canvas, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = canvas;
+    }
     for (Canvas* canvas : order) {
         Object& root = canvas->gameObject();
         if (Walk(root, RectTransformUtility::FrameOf(root.transform()), screenPoint, true, result))

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ public:
     Graphic* placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* g);
 
-    UiEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
-    UiEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
+    ListenerList<const std::string&>& onValueChanged() { return onValueChanged_; }
+    ListenerList<const std::string&>& onEndEdit() { return onEndEdit_; }
 
     bool isFocused() const { return focused_; }
     void ActivateInputField();
@@ -85,8 +85,8 @@ private:
     bool focused_ = false;
     int anchor_ = 0;
     int focus_ = 0;
-    UiEvent<const std::string&> onValueChanged_;
-    UiEvent<const std::string&> onEndEdit_;
+    ListenerList<const std::string&> onValueChanged_;
+    ListenerList<const std::string&> onEndEdit_;
 };
 
 }  // namespace engine

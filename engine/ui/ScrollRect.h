@@ -5,7 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectRef.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ public:
     float verticalNormalizedPosition() const { return GetNormalized(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalized(value, 1); }
     // Reported whenever the content moves, with both normalised positions.
-    UiEvent<Vector2>& onValueChanged() { return onValueChanged_; }
+    ListenerList<Vector2>& onValueChanged() { return onValueChanged_; }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -67,7 +67,7 @@ private:
     bool dragging_ = false;
     Vector2 pointerStart_;
     Vector2 contentStart_;
-    UiEvent<Vector2> onValueChanged_;
+    ListenerList<Vector2> onValueChanged_;
 };
 
 }  // namespace engine

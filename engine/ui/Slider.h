@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectRef.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ public:
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float normalizedValue() const;
     void SetNormalizedValue(float t);
-    UiEvent<float>& onValueChanged() { return onValueChanged_; }
+    ListenerList<float>& onValueChanged() { return onValueChanged_; }
 
     RectTransform* fillRect() const { return fill_.get(); }
     void SetFillRect(RectTransform* r);
@@ -42,7 +42,7 @@ private:
     bool wholeNumbers_ = false;
     RectRef fill_;
     RectRef handle_;
-    UiEvent<float> onValueChanged_;
+    ListenerList<float> onValueChanged_;
 };
 
 }  // namespace engine

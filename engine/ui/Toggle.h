@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     // Sets the value silently; the group turns the others off silently too.
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    UiEvent<bool>& onValueChanged() { return onValueChanged_; }
+    ListenerList<bool>& onValueChanged() { return onValueChanged_; }
 
     ToggleGroup* group() const { return group_; }
     // Moves the toggle into a group (nullptr: none).
@@ -37,7 +37,7 @@ private:
     bool isOn_ = false;
     ToggleGroup* group_ = nullptr;
     Handle<Graphic> graphic_;
-    UiEvent<bool> onValueChanged_;
+    ListenerList<bool> onValueChanged_;
 };
 
 }  // namespace engine

@@ -99,12 +99,11 @@ void CashRegister::Punch(float amount) {
     if (punches > 4.0f) punches = 4.0f;
     const int n = static_cast<int>(punches);
     const float step = 0.125f / static_cast<float>(n);
-    engine::Sequence punch = engine::Sequence::Create();
+    engine::Sequence punch = engine::Sequence::Create(cashRectTransform_->gameObject());
     for (int i = 0; i < n; ++i) {
         punch.Append(engine::DoScale(*cashRectTransform_, 1.1f, step));
         punch.Append(engine::DoScale(*cashRectTransform_, 1.0f, step));
     }
-    punch.SetTarget(&cashRectTransform_->gameObject());
 }
 
 // --------------------------------------------------------------------------------------------- gains
@@ -119,12 +118,12 @@ void CashRegister::AddCashAmount(float amount) {
 
     KillCashTextSequence();
     RefreshCashUI();
-    cashTextSequence_ = engine::Sequence::Create();
+    cashTextSequence_ = engine::Sequence::Create(owner_);
     Punch(amount);
-    cashTextSequence_.Append(engine::Tween::Float(oldCash, oldCash + amount, 0.25f, [this](float value) {
-                                RefreshCashUI(value);
-                            }).SetEase(engine::Ease::OutQuad));
-    if (cashText_ != nullptr) cashTextSequence_.SetTarget(cashText_);
+    cashTextSequence_.Append(
+        engine::Tween::Float(owner_, oldCash, oldCash + amount, 0.25f, [this](float value) {
+            RefreshCashUI(value);
+        }).SetEase(engine::Ease::OutQuad));
 }
 
 void CashRegister::AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
@@ -134,14 +133,13 @@ void CashRegister::AddCashAmount(float amount, engine::Vector2 spawnPosition, en
     if (floating == nullptr) return;
     engine::RectTransform& rect = floating->transform();
     auto* group = floating->GetComponentInChildren<engine::CanvasGroup>();
-    engine::Sequence rise = engine::Sequence::Create();
+    engine::Sequence rise = engine::Sequence::Create(*floating);
     rise.Append(engine::DoScale(rect, 1.2f, 0.35f));
     if (group != nullptr) rise.Join(engine::DoFade(*group, 1.0f, 0.0625f));
     rise.AppendInterval(0.25f);
     rise.Append(engine::DoScale(rect, 0.0f, 0.625f));
     if (group != nullptr) rise.Join(engine::DoFade(*group, 0.0f, 0.625f));
     rise.AppendCallback([object = engine::Handle<engine::Object>(floating)] { ReturnToPool(object); });
-    rise.SetTarget(floating);
 }
 
 // ------------------------------------------------------------------------------------------- charges
@@ -157,7 +155,7 @@ bool CashRegister::SubtractCashAmount(float amount) {
     if (cash - amount < 0) {
         KillCashTextSequence();
         RefreshCashUI();
-        cashTextSequence_ = engine::Sequence::Create();
+        cashTextSequence_ = engine::Sequence::Create(owner_);
         if (cashRectTransform_ != nullptr) {
             cashSequenceMovesDisplay_ = true;
             cashShakeOrigin_ = cashRectTransform_->anchoredPosition();
@@ -173,7 +171,7 @@ bool CashRegister::SubtractCashAmount(float amount) {
     Statistics::SetCash(data->cash);
     KillCashTextSequence();
     RefreshCashUI();
-    cashTextSequence_ = engine::Sequence::Create();
+    cashTextSequence_ = engine::Sequence::Create(owner_);
     cashSequenceMovesDisplay_ = true;
     cashShakeOrigin_ = CashRestPosition();
     auto toRest = [this] {
@@ -185,7 +183,7 @@ bool CashRegister::SubtractCashAmount(float amount) {
             *cashRectTransform_, 0.25f, engine::Vector2{8.0f, 8.0f}, 1, 90.0f, false, true, true));
     }
     if (cashText_ != nullptr) cashTextSequence_.Join(engine::DoColor(*cashText_, kNegativeColor, 0.125f));
-    cashTextSequence_.Join(engine::Tween::Float(cash, cash - amount, 0.25f, [this](float value) {
+    cashTextSequence_.Join(engine::Tween::Float(owner_, cash, cash - amount, 0.25f, [this](float value) {
                               RefreshCashUI(value);
                           }).SetEase(engine::Ease::OutQuad));
     cashTextSequence_.AppendCallback(toRest);
@@ -193,7 +191,6 @@ bool CashRegister::SubtractCashAmount(float amount) {
         cashTextSequence_.Append(engine::DoColor(*cashText_, cashTextColor_, 0.125f).OnComplete([this] {
             if (cashText_ != nullptr) cashText_->SetColor(cashTextColor_);
         }));
-        cashTextSequence_.SetTarget(cashText_);
     }
     return true;
 }
@@ -257,14 +254,13 @@ void CashRegister::AnimateChargeFloat(engine::Object& floating) {
     engine::RectTransform& rect = floating.transform();
     auto* group = floating.GetComponentInChildren<engine::CanvasGroup>();
     const engine::Vector2 offset{engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(30.0f, 40.0f)};
-    engine::Sequence drift = engine::Sequence::Create();
+    engine::Sequence drift = engine::Sequence::Create(floating);
     drift.Append(engine::DoScale(rect, 1.1f, 0.25f));
     if (group != nullptr) drift.Join(engine::DoFade(*group, 1.0f, 0.0625f));
     drift.Join(engine::DoAnchorPos(rect, rect.anchoredPosition() + offset, 0.25f));
     drift.Append(engine::DoScale(rect, 0.0f, 0.0625f));
     if (group != nullptr) drift.Join(engine::DoFade(*group, 0.0f, 0.0625f));
     drift.AppendCallback([object = engine::Handle<engine::Object>(&floating)] { ReturnToPool(object); });
-    drift.SetTarget(&floating);
 }
 
 // ----------------------------------------------------------------------------------------- modifiers

@@ -17,6 +17,7 @@
 #include "game/foundation/types/TemporaryModifierType.h"
 
 namespace engine {
+class Component;
 class Object;
 class RectTransform;
 class Text;
@@ -27,6 +28,9 @@ namespace game {
 
 class CashRegister {
 public:
+    // `owner` is the component the register lives in: its destruction ends the register's animations.
+    explicit CashRegister(const engine::Component& owner) : owner_(owner) {}
+
     static constexpr engine::Color kGainColor{0.4f, 0.86f, 0.4f, 1.0f};
     static constexpr engine::Color kNegativeColor{0.98f, 0.458f, 0.38f, 1.0f};
 
@@ -75,6 +79,7 @@ private:
     void AnimateChargeFloat(engine::Object& floating);
     void Punch(float amount);
 
+    const engine::Component& owner_;
     engine::Text* cashText_ = nullptr;
     engine::Color cashTextColor_ = engine::Color::white();
     engine::RectTransform* cashRectTransform_ = nullptr;

@@ -31,13 +31,13 @@ engine::Color ColorSyncToTime::ColorOf(TimeOfDayPhase phase) const {
 
 void ColorSyncToTime::OnEnable() {
     timeListener_ =
-        GameEvents::TimeOfDayChanged.Subscribe([this](GameTime t) { OnTimeOfDayChanged(t); }, this);
-    endOfDayListener_ = GameEvents::EndOfDayTriggered.Subscribe([this] { OnEndOfDay(); }, this);
+        GameEvents::TimeOfDayChanged.AddListener([this](GameTime t) { OnTimeOfDayChanged(t); }, this);
+    endOfDayListener_ = GameEvents::EndOfDayTriggered.AddListener([this] { OnEndOfDay(); }, this);
 }
 
 void ColorSyncToTime::OnDisable() {
-    GameEvents::TimeOfDayChanged.Unsubscribe(timeListener_);
-    GameEvents::EndOfDayTriggered.Unsubscribe(endOfDayListener_);
+    GameEvents::TimeOfDayChanged.RemoveListener(timeListener_);
+    GameEvents::EndOfDayTriggered.RemoveListener(endOfDayListener_);
 }
 
 void ColorSyncToTime::Start() {

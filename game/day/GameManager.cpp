@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Timers.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -152,9 +153,8 @@ void GameManager::BuildDayStart(bool advanceDay) {
     waitingOnScreen_ = false;
 
     engine::Sequence screen = OpenCustomerPanel();
-    dayStartSequence_ = engine::Sequence::Create();
+    dayStartSequence_ = engine::Sequence::Create(*this);
     dayStartSequence_.Pause();
-    dayStartSequence_.SetTarget(this);  // dies with the game manager
     if (advanceDay) AdvanceDay();
 
     engine::Tween nightToDay = TransitionFromNightToDay();
@@ -324,17 +324,18 @@ void GameManager::MainMenuTapToStart() {
     } else {
         engine::Log::Info("First Time Open The Game");
         ShowLocaliztionPanle(true);
-        firstDayStartPending_ = StartRoutine(StartFirstDayAfterLanguage()).IsRunning();
+        firstDayStartPending_ = true;
+        engine::Timers::Invoke(
+            0.8f,
+            [this] {
+                firstDayStartPending_ = false;
+                StartNewDay(false);
+            },
+            engine::TimeKind::Scaled, &gameObject());
     }
     RefreshTimeUI();
     RefreshCashUI();
     RefreshNewDayButtonText();
-}
-
-engine::Routine GameManager::StartFirstDayAfterLanguage() {
-    co_await engine::WaitForSeconds(0.8f);
-    firstDayStartPending_ = false;
-    StartNewDay(false);
 }
 
 // ------------------------------------------------------------------------------------ screen switches

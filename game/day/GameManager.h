@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -200,10 +199,9 @@ private:
     void PlayDayStart();
     bool ScreenChangeRunning() const;
     bool IsComicSeen(ComicPage page) const;
-    engine::Routine StartFirstDayAfterLanguage();
 
     DayClock clock_;
-    CashRegister cash_;
+    CashRegister cash_{*this};
     StartupSettings settings_;
     DayTotals totals_;
     RecentUnlocks recent_;

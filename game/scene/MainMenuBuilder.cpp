@@ -53,16 +53,16 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
     wording->mouseTerm = "MainMenu/ClickToStart";
     // A slow breath of the invitation; it belongs to the text, so it dies with it.
     engine::Text* pulse = out.tapText;
-    engine::Tween::To([pulse] { return pulse->color().a; },
-                      [pulse](float a) {
-                          engine::Color c = pulse->color();
-                          c.a = a;
-                          pulse->SetColor(c);
-                      },
-                      0.35f, 1.1f)
+    engine::Tween::To(
+        *pulse, [pulse] { return pulse->color().a; },
+        [pulse](float a) {
+            engine::Color c = pulse->color();
+            c.a = a;
+            pulse->SetColor(c);
+        },
+        0.35f, 1.1f)
         .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetTarget(pulse);
+        .SetLoops(-1, engine::LoopType::Yoyo);
 
     out.settingsButton = builder.Button("SettingsButton", root, Place::At({1, 1}, {-40, -40}, {120, 120}),
                                         "ui/button_settings", OnGame([](GameManager& g) {

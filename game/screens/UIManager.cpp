@@ -97,8 +97,7 @@ engine::Sequence UIManager::OpenScreen(ScreenID screenID, bool force) {
     if (transitionSequence.IsActive() && !force) return {};
 
     transitionSequence.Kill();
-    engine::Sequence sequence = engine::Sequence::Create();
-    sequence.SetTarget(this);  // dies with the manager, never calling into it afterwards
+    engine::Sequence sequence = engine::Sequence::Create(*this);  // never calls into a gone manager
     transitionSequence = sequence;
 
     AnimatedPanel* panel = FindScreenByID(screenID);

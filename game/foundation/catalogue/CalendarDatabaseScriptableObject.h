@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/GameEventType.h"
 #include "game/foundation/types/Location.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ struct CalendarDayEvent {
     std::vector<const ShopBaseScriptableObject*> unlockedItems;
     std::vector<const IngredientScriptableObject*> unlockedIngredients;
     std::vector<const DrinkRecipeScriptableObject*> unlockedRecipes;
+
+    // Reads the event (day in 1..15 and eventType required) and resolves what it unlocks.
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // One city's calendar: its colours and its day events.
@@ -30,12 +34,18 @@ struct CalendarConfigurationScriptableObject {
     engine::Color contentColor = engine::Color::white();
     engine::Color cardBackground = engine::Color::white();
     std::vector<CalendarDayEvent> events;
+
+    // Reads the configuration (location required) and its events.
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // The icon a calendar cell shows for one kind of day event.
 struct CalendarEventTypeSprite {
     GameEventType eventType = GameEventType::Cash;
     SpriteId sprite;
+
+    // Reads the icon (eventType required).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // Every city's calendar and the event icons.

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/CustomerType.h"
 #include "game/foundation/types/Location.h"
 #include "game/foundation/types/Sex.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ struct CharacterVariation {
     SpriteId happy;
     SpriteId normal;
     SpriteId sad;
+
+    // Reads the look (location required).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // One kind of customer: where it appears (`Global` for every city), its sex, type and looks.
@@ -26,6 +30,9 @@ struct CustomerPresetScriptableObject {
     Sex sex = Sex::Male;
     CustomerType customerType = CustomerType::LocalAdult;
     std::vector<CharacterVariation> characterVariations;
+
+    // Reads the preset (key, location, sex and customerType required; at least one variation).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // The look picked for one customer or crowd member at run time: its preset and one variation's faces.

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "game/foundation/types/Location.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
+#include "game/foundation/types/Location.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ struct DialogueCollection {
     Location locationIndex = Location::Erbil;
     int day = -1;  // -1 matches no story day
     std::vector<LocalizationTerm> dialogueLines;
+
+    // Reads the collection (locationIndex and day required; at least one line).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 struct DialogueDatabaseScriptableObject {

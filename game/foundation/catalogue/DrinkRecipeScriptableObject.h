@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/Drink.h"
 #include "game/foundation/types/Location.h"
 #include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ struct OptionalIngredient {
 struct CityDrinkWeight {
     Location location = Location::Erbil;
     float weight = 1.0f;
+
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 // One drink recipe: the required and optional ingredients, the cup it is served in, where it is ordered
@@ -51,6 +54,8 @@ public:
     LocalizationTerm recipeBookDescription;
     std::vector<SpriteId> overpouringSprites;
 
+    // Reads the record (key and drink required) and resolves its ingredients; at most five primaries.
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
     // True when every primary ingredient is unlocked; true for a recipe without primary ingredients.
     bool IsUnlocked(const std::vector<ShopItemID>& unlockedShopItems) const;
     // The cups the recipe needs on the table: exactly its default cup.

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/Ingredient.h"
 #include "game/foundation/types/IngredientForm.h"
 #include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ public:
     bool isIngredientMainlyPrimary = false;
     const ShopItemScriptableObject* shopItem = nullptr;
 
+    // Reads the record (key and ingredient required) and resolves its shop item.
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
     // True when its shop item is among the unlocked entries (false without a shop item).
     bool IsUnlocked(const std::vector<ShopItemID>& unlockedShopItems) const;
     // True when `allowedIn` lists the container.

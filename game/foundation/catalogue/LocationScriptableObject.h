@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/Achievement.h"
 #include "game/foundation/types/Location.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ struct LocationScriptableObject {
     SpriteId femaleCharacterHappySprite;
     SpriteId maleCharacterNormalSprite;
     SpriteId maleCharacterHappySprite;
+
+    // Reads the record (location required).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/foundation/catalogue/CatalogueReader.h"
+
 namespace game {
 
 bool ShopBaseScriptableObject::IsUnlocked(const std::vector<ShopItemID>& unlockedShopItems) const {
@@ -14,6 +16,16 @@ void ShopBaseScriptableObject::Unlock(ShopUnlockContext& context) const {
 
 void ShopBaseScriptableObject::RecordUnlocked(std::vector<ShopItemID>& unlockedShopItems) const {
     if (!IsUnlocked(unlockedShopItems)) unlockedShopItems.push_back(id);
+}
+
+void ShopBaseScriptableObject::Read(CatalogueReader& reader, const CatalogueJson& object) {
+    key = reader.Key(object);
+    reader.ReadRequired(object, "id", id);
+    reader.Read(object, "name", name);
+    reader.ReadSprites(object, "thumbnailSprites", thumbnailSprites);
+    reader.Read(object, "purchaseCurrency", purchaseCurrency);
+    reader.Read(object, "price", price);
+    reader.Read(object, "autoUnlockWhenLocationUnlocks", autoUnlockWhenLocationUnlocks);
 }
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/types/Location.h"
-#include "game/foundation/types/ShopItemID.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PurchaseCurrency.h"
 #include "game/foundation/catalogue/ShopUnlockContext.h"
+#include "game/foundation/types/Location.h"
+#include "game/foundation/types/ShopItemID.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ public:
     float price = 0.0f;
     Location autoUnlockWhenLocationUnlocks = Location::Global;
 
+    // Reads the entry's fields (key and id required); each kind adds its own.
+    virtual void Read(CatalogueReader& reader, const CatalogueJson& object);
     // True when the unlocked entries hold this entry's id.
     bool IsUnlocked(const std::vector<ShopItemID>& unlockedShopItems) const;
     // Records the entry as unlocked (at most once) and does what its kind adds.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 
 namespace game {
@@ -17,6 +18,9 @@ struct BundleItem {
 class ShopBundleScriptableObject : public ShopBaseScriptableObject {
 public:
     std::vector<BundleItem> includedItems;
+
+    // Resolves the included entries; called once every entry of the shop file is known.
+    void ReadIncludedItems(CatalogueReader& reader, const CatalogueJson& object);
 
     // Records the bundle's id, then unlocks every included entry in order, each by its own kind's rule.
     void Unlock(ShopUnlockContext& context) const override;

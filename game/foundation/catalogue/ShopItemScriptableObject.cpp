@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Text.h"
+#include "game/foundation/catalogue/CatalogueReader.h"
 
 namespace game {
 
@@ -25,6 +26,11 @@ void ShopItemScriptableObject::Unlock(ShopUnlockContext& context) const {
 
 bool ShopItemScriptableObject::UnlocksItemType(ItemType type) const {
     return std::find(unlockedItemTypes.begin(), unlockedItemTypes.end(), type) != unlockedItemTypes.end();
+}
+
+void ShopItemScriptableObject::Read(CatalogueReader& reader, const CatalogueJson& object) {
+    ShopBaseScriptableObject::Read(reader, object);
+    reader.Read(object, "unlockedItemTypes", unlockedItemTypes);
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "game/foundation/types/ItemType.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
+#include "game/foundation/types/ItemType.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class ShopItemScriptableObject : public ShopBaseScriptableObject {
 public:
     std::vector<ItemType> unlockedItemTypes;
 
+    void Read(CatalogueReader& reader, const CatalogueJson& object) override;
     // Records the id, then unlocks the first unlockable object of each item type in order; a type with no
     // such object logs a warning and the loop goes on.
     void Unlock(ShopUnlockContext& context) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/RewardType.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 
@@ -11,6 +12,7 @@ public:
     RewardType rewardType = RewardType::Cash;
     float rewardAmount = 0.0f;
 
+    void Read(CatalogueReader& reader, const CatalogueJson& object) override;
     // Does nothing: an offer can be bought again and again.
     void Unlock(ShopUnlockContext& context) const override;
 };

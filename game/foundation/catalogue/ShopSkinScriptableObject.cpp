@@ -1,6 +1,8 @@
 #include "game/foundation/catalogue/ShopSkinScriptableObject.h"
 
 #include "engine/core/Log.h"
+#include "game/foundation/catalogue/CatalogueIndex.h"
+#include "game/foundation/catalogue/CatalogueReader.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/catalogue/SkinScriptableObject.h"
 
@@ -36,6 +38,14 @@ bool ShopSkinScriptableObject::IsUsableByAnyUnlockedItem(
         }
     }
     return false;
+}
+
+void ShopSkinScriptableObject::Read(CatalogueReader& reader, const CatalogueJson& object) {
+    ShopBaseScriptableObject::Read(reader, object);
+    skinData =
+        reader.index().skins.Resolve(reader, "skinData", reader.Reference(object, "skinData"), "a skin");
+    reader.Read(object, "requireUnlockableItemToApplySkin", requireUnlockableItemToApplySkin);
+    reader.Read(object, "category", category);
 }
 
 }  // namespace game

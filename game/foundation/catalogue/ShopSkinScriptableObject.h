@@ -2,8 +2,9 @@
 
 #include <span>
 
-#include "game/foundation/types/DecorCategory.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
+#include "game/foundation/types/DecorCategory.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     bool requireUnlockableItemToApplySkin = true;
     DecorCategory category = DecorCategory::None;
 
+    // Reads the entry and resolves its skin among the skins read before.
+    void Read(CatalogueReader& reader, const CatalogueJson& object) override;
     // Records the id, then applies the skin to the table.
     void Unlock(ShopUnlockContext& context) const override;
     // Records the id only.

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/catalogue/CatalogueJson.h"
+#include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/types/ItemType.h"
 #include "game/foundation/types/SkinID.h"
-#include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ public:
     SkinID id = static_cast<SkinID>(0);
     std::vector<ItemType> appliesToItemType;
     std::vector<SpriteId> sprites;
+
+    // Reads the record's fields (key and id required).
+    void Read(CatalogueReader& reader, const CatalogueJson& object);
 
     // True when `appliesToItemType` lists the type.
     bool AppliesTo(ItemType type) const;

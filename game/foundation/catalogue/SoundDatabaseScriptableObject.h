@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/types/SoundType.h"
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 #include "game/foundation/catalogue/PitchModifierMode.h"
+#include "game/foundation/types/SoundType.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ struct SoundList {
     float pitchInterpolationDuration = 1.0f;
     MixerGroupName mixer;
     std::vector<AudioClipId> audioClips;
+
+    // Reads the entry at `index` of the sound list, whose name must be that SoundType's.
+    void Read(CatalogueReader& reader, const CatalogueJson& object, size_t index);
 };
 
 // One entry per SoundType, at the index of its value.

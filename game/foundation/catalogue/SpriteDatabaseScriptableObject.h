@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/catalogue/CatalogueJson.h"
 #include "game/foundation/catalogue/CatalogueTypes.h"
 
 namespace game {
@@ -23,6 +24,9 @@ struct SpriteDatabaseScriptableObject {
     SpriteId emptyIndicatorSprite;
     SpriteId littleLiquidSprite;
     SpriteId crossCoffeeCupSprite;
+
+    // Reads every shared sprite from the file's object.
+    void Read(CatalogueReader& reader, const CatalogueJson& root);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Routine.h"
+#include "engine/core/TimerHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/sound/AudioState.h"
 #include "game/foundation/types/SoundType.h"
@@ -18,7 +18,7 @@ struct AudioSourceSlot {
     engine::AudioSource* audioSource = nullptr;
     SoundType audioSourceSoundType = SoundType::NoAudio;
     engine::Tween fadeOutTween;           // the running fade-out, if any
-    engine::RoutineHandle finishRoutine;  // frees the slot when the clip has played out
+    engine::TimerHandle finishTimer;  // frees the slot when the clip has played out
 };
 
 }  // namespace game

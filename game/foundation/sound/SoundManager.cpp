@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Timers.h"
 #include "engine/platform/Text.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void SoundManager::StartSound(SoundType soundType, AudioSourceSlot& slot, const 
     // Whatever ran on this slot before (a fade, a finish routine) must not reach the new sound.
     if (slot.fadeOutTween.IsActive()) slot.fadeOutTween.Kill();
     slot.fadeOutTween = engine::Tween();
-    StopFinishRoutine(slot);
+    StopFinishTimer(slot);
 
     slot.audioSourceSoundType = soundType;
     slot.audioState = AudioState::Playing;
@@ -97,7 +98,7 @@ void SoundManager::StartSound(SoundType soundType, AudioSourceSlot& slot, const 
     source.SetOutputAudioMixerGroup(entry.mixer);
     source.SetPitch(pitch);
     source.Play();
-    StartFinishRoutine(slot);
+    StartFinishTimer(slot);
 }
 
 // --------------------------------------------------------------------------------------------- stopping
@@ -127,7 +128,7 @@ void SoundManager::PauseAllSFX() {
     for (AudioSourceSlot& slot : soundEffectAudioSourceSlots) {
         if (slot.audioState != AudioState::Playing && slot.audioState != AudioState::PlayingFadeIn) continue;
         if (slot.audioSource != nullptr) slot.audioSource->Pause();
-        StopFinishRoutine(slot);
+        StopFinishTimer(slot);
         slot.audioState = AudioState::Paused;
     }
 }
@@ -137,7 +138,7 @@ void SoundManager::ResumeAllSFX() {
         if (slot.audioState != AudioState::Paused) continue;
         if (slot.audioSource != nullptr) slot.audioSource->UnPause();
         slot.audioState = AudioState::Playing;
-        StartFinishRoutine(slot);
+        StartFinishTimer(slot);
     }
 }
 
@@ -153,7 +154,7 @@ void SoundManager::ForceStop(AudioSourceSlot& slot) {
 void SoundManager::Release(AudioSourceSlot& slot) {
     slot.audioState = AudioState::Waiting;
     slot.audioSourceSoundType = SoundType::NoAudio;
-    StopFinishRoutine(slot);
+    StopFinishTimer(slot);
     // A fade left running would force-stop whatever this slot plays by the time it completes.
     if (slot.fadeOutTween.IsActive()) slot.fadeOutTween.Kill();
     slot.fadeOutTween = engine::Tween();
@@ -163,34 +164,32 @@ void SoundManager::FadeOut(AudioSourceSlot& slot) {
     slot.audioState = AudioState::PlayingFadeOut;
     engine::AudioSource* source = slot.audioSource;
     size_t index = IndexOf(slot);
-    slot.fadeOutTween = engine::Tween::Float(1.0f, 0.0f, kFadeOutSeconds,
-                                             [source](float volume) {
-                                                 if (source != nullptr) source->SetVolume(volume);
-                                             })
-                            .SetTarget(this)
-                            .OnComplete([this, index] { ForceStop(soundEffectAudioSourceSlots[index]); });
+    slot.fadeOutTween = engine::Tween::Float(*this, 1.0f, 0.0f, kFadeOutSeconds, [source](float volume) {
+                            if (source != nullptr) source->SetVolume(volume);
+                        }).OnComplete([this, index] { ForceStop(soundEffectAudioSourceSlots[index]); });
 }
 
-// ------------------------------------------------------------------------------------- finish routine
+// --------------------------------------------------------------------------------------- finish timer
 
-void SoundManager::StartFinishRoutine(AudioSourceSlot& slot) {
-    StopFinishRoutine(slot);
-    slot.finishRoutine = StartRoutine(FinishRoutine(IndexOf(slot)));
-}
-
-void SoundManager::StopFinishRoutine(AudioSourceSlot& slot) {
-    if (slot.finishRoutine.IsRunning()) StopRoutine(slot.finishRoutine);
-    slot.finishRoutine = engine::RoutineHandle();
-}
-
-engine::Routine SoundManager::FinishRoutine(size_t slotIndex) {
-    engine::AudioSource* source = soundEffectAudioSourceSlots[slotIndex].audioSource;
+void SoundManager::StartFinishTimer(AudioSourceSlot& slot) {
+    StopFinishTimer(slot);
+    engine::AudioSource* source = slot.audioSource;
     // Without a clip, or going nowhere, there is no end to wait for: the slot stays busy until stopped.
-    if (source == nullptr || source->clip() == nullptr || !(source->pitch() > 0.0f)) co_return;
-    float wait = (source->clip()->length() - source->time()) / source->pitch();
-    co_await engine::WaitForSecondsRealtime(wait);
+    if (source == nullptr || source->clip() == nullptr || !(source->pitch() > 0.0f)) return;
+    const float wait = (source->clip()->length() - source->time()) / source->pitch();
+    const size_t index = IndexOf(slot);
+    slot.finishTimer =
+        engine::Timers::Invoke(wait, [this, index] { Finish(index); }, engine::TimeKind::Real, &gameObject());
+}
+
+void SoundManager::StopFinishTimer(AudioSourceSlot& slot) {
+    slot.finishTimer.Cancel();
+    slot.finishTimer = engine::TimerHandle();
+}
+
+void SoundManager::Finish(size_t slotIndex) {
     AudioSourceSlot& slot = soundEffectAudioSourceSlots[slotIndex];
-    slot.finishRoutine = engine::RoutineHandle();
+    slot.finishTimer = engine::TimerHandle();
     Release(slot);
     if (slot.audioSource != nullptr) {
         slot.audioSource->Pause();

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "game/foundation/types/AmbientType.h"
 #include "game/foundation/sound/AudioSourceSlot.h"
 #include "game/foundation/types/MusicType.h"
@@ -79,9 +78,9 @@ private:
     void FadeOut(AudioSourceSlot& slot);
     // Back to idle without touching volume: the state, the finish routine and any fade go.
     void Release(AudioSourceSlot& slot);
-    void StartFinishRoutine(AudioSourceSlot& slot);
-    void StopFinishRoutine(AudioSourceSlot& slot);
-    engine::Routine FinishRoutine(size_t slotIndex);
+    void StartFinishTimer(AudioSourceSlot& slot);
+    void StopFinishTimer(AudioSourceSlot& slot);
+    void Finish(size_t slotIndex);
     bool Owns(const AudioSourceSlot& slot) const;
     size_t IndexOf(const AudioSourceSlot& slot) const;
 };

@@ -286,30 +286,4 @@ std::string PreparationSteps::ToString() const {
     return text;
 }
 
-const char* EnumMemberName(PreparationSteps::HeatComparision value) {
-    switch (value) {
-        case PreparationSteps::HeatComparision::Overheat:
-            return "Overheat";
-        case PreparationSteps::HeatComparision::UnderHeat:
-            return "UnderHeat";
-        case PreparationSteps::HeatComparision::PerfectHeat:
-            return "PerfectHeat";
-        case PreparationSteps::HeatComparision::Unheated:
-            return "Unheated";
-    }
-    return nullptr;
-}
-
-const char* EnumMemberName(PreparationSteps::RangeComparison value) {
-    switch (value) {
-        case PreparationSteps::RangeComparison::Below:
-            return "Below";
-        case PreparationSteps::RangeComparison::Within:
-            return "Within";
-        case PreparationSteps::RangeComparison::Above:
-            return "Above";
-    }
-    return nullptr;
-}
-
 }  // namespace game

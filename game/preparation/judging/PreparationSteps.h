@@ -16,6 +16,18 @@ class DrinkDatabaseScriptableObject;
 class DrinkRecipeScriptableObject;
 class PickedDrinkRecipe;
 
+// The members of PreparationSteps::HeatComparision and RangeComparison, declared once with their names.
+#define ZV_HEAT_COMPARISION_MEMBERS(X) \
+    X(Overheat, 0)                     \
+    X(UnderHeat, 1)                    \
+    X(PerfectHeat, 2)                  \
+    X(Unheated, 3)
+#define ZV_RANGE_COMPARISON_MEMBERS(X) \
+    X(Below, 0)                        \
+    X(Within, 1)                       \
+    X(Above, 2)
+#define ZV_ENUM_MEMBER(member, value) member = value,
+
 // The preparation log of one table item (kettle, milk pan or serving cup): every action done to it, in
 // order, and the flags those actions set. Entries and flags only accumulate; an item that is reset gets a
 // new log. The judging of a served cup lives here: it matches the logged ingredients to a recipe of the
@@ -23,8 +35,9 @@ class PickedDrinkRecipe;
 // Nothing is cached: every query rebuilds what it needs from the log.
 class PreparationSteps {
 public:
-    enum class HeatComparision : int32_t { Overheat = 0, UnderHeat = 1, PerfectHeat = 2, Unheated = 3 };
-    enum class RangeComparison : int32_t { Below = 0, Within = 1, Above = 2 };
+    // Where a measured heat or amount falls against the green zone.
+    enum class HeatComparision : int32_t { ZV_HEAT_COMPARISION_MEMBERS(ZV_ENUM_MEMBER) };
+    enum class RangeComparison : int32_t { ZV_RANGE_COMPARISON_MEMBERS(ZV_ENUM_MEMBER) };
 
     // An empty log with no flags.
     PreparationSteps() = default;
@@ -108,7 +121,29 @@ private:
     std::vector<StepEvent> stepEvents;
 };
 
-const char* EnumMemberName(PreparationSteps::HeatComparision value);
-const char* EnumMemberName(PreparationSteps::RangeComparison value);
+#undef ZV_ENUM_MEMBER
+
+// The member's name, or nullptr for a value with no member (logs then print the number).
+constexpr const char* EnumMemberName(PreparationSteps::HeatComparision value) {
+    switch (value) {
+#define ZV_ENUM_CASE(member, number)                \
+    case PreparationSteps::HeatComparision::member: \
+        return #member;
+        ZV_HEAT_COMPARISION_MEMBERS(ZV_ENUM_CASE)
+#undef ZV_ENUM_CASE
+    }
+    return nullptr;
+}
+
+constexpr const char* EnumMemberName(PreparationSteps::RangeComparison value) {
+    switch (value) {
+#define ZV_ENUM_CASE(member, number)                \
+    case PreparationSteps::RangeComparison::member: \
+        return #member;
+        ZV_RANGE_COMPARISON_MEMBERS(ZV_ENUM_CASE)
+#undef ZV_ENUM_CASE
+    }
+    return nullptr;
+}
 
 }  // namespace game

@@ -107,9 +107,15 @@ TEST(Destroy, ListenersSeeEveryObjectChildrenFirst) {
 
 TEST(Destroy, NullIsIgnored) {
     HeadlessWorld hw;
+    Object* kept = Object::Create("kept");
+    const uint64_t version = hw.world().hierarchyVersion();
     Object::Destroy(static_cast<Object*>(nullptr));
     Object::Destroy(static_cast<Component*>(nullptr));
     hw.Step();
+    EXPECT_FALSE(kept->destroyQueued());
+    EXPECT_EQ(hw.world().activeScene().rootObjects().size(), 1u);
+    EXPECT_EQ(hw.world().hierarchyVersion(), version) << "nothing was destroyed";
+    EXPECT_TRUE(hw.log().Entries().empty());
 }
 
 TEST(Destroy, IdsAreUniqueAndNotReused) {

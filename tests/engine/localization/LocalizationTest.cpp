@@ -59,7 +59,7 @@ TEST_F(LocalizationTest, DisplayFixOnlyInRightToLeftLanguages) {
 
 TEST_F(LocalizationTest, ListenersHearChangesAndMayRemoveThemselves) {
     int first = 0, second = 0;
-    int firstId = 0;
+    ListenerId firstId = 0;
     firstId = loc.AddLanguageChangedListener([&] { ++first; loc.RemoveListener(firstId); });
     loc.AddLanguageChangedListener([&] { ++second; });
     loc.SetCurrentLanguage("Arabic");

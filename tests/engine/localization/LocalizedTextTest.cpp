@@ -132,10 +132,12 @@ TEST_F(LocalizedTextTest, BreaksLogicalLinesThenDrawsEachRightToLeft) {
 
 TEST_F(LocalizedTextTest, DestroyedTextNoLongerListens) {
     Make("Day/Count", 800, 100);
+    EXPECT_EQ(Localization::Instance().languageChangedListenerCount(), 1u);
     Object::Destroy(&localized->gameObject());
     headless.Step();
-    Localization::Instance().SetCurrentLanguage("Arabic");  // must not touch the destroyed component
-    SUCCEED();
+    EXPECT_EQ(Localization::Instance().languageChangedListenerCount(), 0u);
+    EXPECT_TRUE(Localization::Instance().SetCurrentLanguage("Arabic"));  // must not touch the destroyed one
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "Arabic");
 }
 
 }  // namespace

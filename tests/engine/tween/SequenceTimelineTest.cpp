@@ -24,7 +24,7 @@ std::string At(const std::string& name, float time) {
 TEST(SequenceTimelineTest, AppendJoinInsertPlaceStepsOnTheTimeline) {
     TweenClock clock;
     float shake = 0, tint = 0, scale = 0, move = 0, rotation = 0, alpha = 1;
-    Sequence seq = Sequence::Create();
+    Sequence seq = Sequence::Create(TweenOwner::Detached());
     auto mark = [&](Tween t, const char* name) {
         return t.OnStart([&, name] { clock.log.push_back(At(std::string(name) + "+", seq.Elapsed())); })
             .OnComplete([&, name] { clock.log.push_back(At(std::string(name) + "-", seq.Elapsed())); });
@@ -60,7 +60,7 @@ TEST(SequenceTimelineTest, OneLongFramePlaysEveryInstantInOrder) {
     TweenClock clock;
     float value = 0.0f;
     float seenBetween = -1.0f;
-    Sequence seq = Sequence::Create();
+    Sequence seq = Sequence::Create(TweenOwner::Detached());
     seq.Append(TweenClock::Linear(value, 1.0f, 0.1f))
         .AppendCallback([&] { seenBetween = value; })
         .Append(TweenClock::Linear(value, 3.0f, 0.1f));  // starts from the 1 the first step left
@@ -109,7 +109,7 @@ TEST(SequenceTimelineTest, PlacementRulesGiveTheseTimes) {
          0.75f, 0.25f},
         {"nested sequence",
          [&](Sequence& s, Tween probe) {
-             Sequence inner = Sequence::Create();
+             Sequence inner = Sequence::Create(TweenOwner::Detached());
              inner.Append(step(0.2f)).AppendInterval(0.1f);
              s.Append(step(0.3f)).Append(inner).Append(probe);
          },
@@ -117,7 +117,7 @@ TEST(SequenceTimelineTest, PlacementRulesGiveTheseTimes) {
     };
     for (const PlacementCase& c : cases) {
         TweenClock clock;
-        Sequence seq = Sequence::Create();
+        Sequence seq = Sequence::Create(TweenOwner::Detached());
         float started = -1.0f;
         Tween probe = step(c.probeLength).OnStart([&] { started = seq.Elapsed(); });
         c.build(seq, probe);
@@ -133,7 +133,7 @@ TEST(SequenceTimelineTest, PauseAllInsideACallbackLetsTheInstantFinish) {
     float running = 0.0f, late = 0.0f, waiting = 0.0f;
     TweenClock::Linear(running, 1.0f, 1.0f);
     Tween createdPaused = TweenClock::Linear(waiting, 1.0f, 1.0f).Pause();
-    Sequence seq = Sequence::Create();
+    Sequence seq = Sequence::Create(TweenOwner::Detached());
     seq.AppendInterval(0.1f)
         .AppendCallback([&] { clock.log.push_back("a"); })
         .AppendCallback([&] {
@@ -168,9 +168,9 @@ TEST(SequenceTimelineTest, PauseAllInsideACallbackLetsTheInstantFinish) {
 TEST(SequenceTimelineTest, PausedSequencePlaysWhenAnotherCompletes) {
     TweenClock clock;
     float panel = 0.0f, night = 0.0f, idle = 0.0f;
-    Sequence opening = Sequence::Create();
+    Sequence opening = Sequence::Create(TweenOwner::Detached());
     opening.Append(TweenClock::Linear(panel, 1.0f, 0.35f));
-    Sequence dayStart = Sequence::Create().Pause();
+    Sequence dayStart = Sequence::Create(TweenOwner::Detached()).Pause();
     TweenClock::Linear(idle, 1.0f, 10.0f);
     auto note = [&](const char* what) { return [&, what] { clock.log.push_back(At(what, clock.frame())); }; };
     dayStart.Append(TweenClock::Linear(night, 0.0f, 0.0f))
@@ -217,7 +217,7 @@ TEST(SequenceTimelineTest, KillOrCompleteFromInsideCallbacks) {
     for (const InterruptCase& c : cases) {
         TweenClock clock;
         float a = 0, b = 0;
-        Sequence seq = Sequence::Create();
+        Sequence seq = Sequence::Create(TweenOwner::Detached());
         auto hook = [&](const char* name) {
             return [&, name] {
                 if (std::string(name) == "t2~" && std::string(c.at) != "t2~") return;
@@ -247,7 +247,7 @@ TEST(SequenceTimelineTest, KillOrCompleteFromInsideCallbacks) {
 
 TEST(SequenceTimelineTest, KeptAliveSequenceRestartsFromItsCompletion) {
     TweenClock clock;
-    Sequence puffs = Sequence::Create().SetAutoKill(false);
+    Sequence puffs = Sequence::Create(TweenOwner::Detached()).SetAutoKill(false);
     for (int i = 0; i < 4; ++i) {
         puffs.AppendCallback([&clock, i] { clock.log.push_back(std::to_string(i)); }).AppendInterval(0.25f);
     }
@@ -270,7 +270,7 @@ TEST(SequenceTimelineTest, LoopingSequencesReplayTheirSteps) {
     TweenClock clock;
     float scale = 1.0f;
     int refills = 0, loops = 0;
-    Sequence pulse = Sequence::Create();
+    Sequence pulse = Sequence::Create(TweenOwner::Detached());
     pulse.Append(TweenClock::Linear(scale, 1.1f, 0.35f))
         .Append(TweenClock::Linear(scale, 1.0f, 0.35f))
         .AppendCallback([&] { ++refills; })
@@ -287,7 +287,7 @@ TEST(SequenceTimelineTest, LoopingSequencesReplayTheirSteps) {
 
     float there = 0.0f;
     int forward = 0;
-    Sequence yoyo = Sequence::Create();
+    Sequence yoyo = Sequence::Create(TweenOwner::Detached());
     yoyo.Append(TweenClock::Linear(there, 1.0f, 1.0f))
         .AppendCallback([&] { ++forward; })
         .SetLoops(2, LoopType::Yoyo);
@@ -313,15 +313,17 @@ TEST(SequenceTimelineTest, KillingATargetSparesTheSequenceAroundIt) {
         TweenClock clock;
         float own = 0.0f, nested = 0.0f, other = 0.0f;
         Tween bound = TweenClock::Linear(own, 1.0f, 1.0f)
-                          .SetTargetId(42)
                           .OnComplete([&] { clock.log.push_back("own complete"); })
                           .OnKill([&] { clock.log.push_back("own kill"); });
-        Sequence seq = Sequence::Create();
-        seq.Append(TweenClock::Linear(nested, 1.0f, 1.0f).SetTargetId(42).OnComplete([&] {
-               clock.log.push_back("nested complete");
-           }))
-            .Join(TweenClock::Linear(other, 1.0f, 1.0f))
-            .AppendCallback([&] { clock.log.push_back("sequence end"); });
+        clock.runner().SetTarget(bound.id(), 42);
+        Tween step = TweenClock::Linear(nested, 1.0f, 1.0f).OnComplete([&] {
+            clock.log.push_back("nested complete");
+        });
+        clock.runner().SetTarget(step.id(), 42);
+        Sequence seq = Sequence::Create(TweenOwner::Detached());
+        seq.Append(step).Join(TweenClock::Linear(other, 1.0f, 1.0f)).AppendCallback([&] {
+            clock.log.push_back("sequence end");
+        });
         EXPECT_EQ(clock.runner().CountTarget(42), 2);
         clock.Step(30);
         clock.runner().KillTarget(42, c.destroyed);

@@ -28,9 +28,9 @@ std::vector<Point> RunShake(uint32_t seed, const ShakeOptions& options, float du
     TweenClock clock(seed);
     Point p = origin;
     std::vector<Point> path;
-    Tween::Shake<Point>([&] { return p; }, [&](Point v) { p = v; }, duration, options).OnUpdate([&] {
-        path.push_back(p);
-    });
+    Tween::Shake<Point>(
+        TweenOwner::Detached(), [&] { return p; }, [&](Point v) { p = v; }, duration, options)
+        .OnUpdate([&] { path.push_back(p); });
     clock.Step(static_cast<int>(duration * 60.0f) + 2);
     return path;
 }

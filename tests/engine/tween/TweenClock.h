@@ -34,7 +34,9 @@ public:
 
     // A linear tween of `value` to `end`.
     static Tween Linear(float& value, float end, float duration) {
-        return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+        return Tween::To(
+                   TweenOwner::Detached(), [&value] { return value; }, [&value](float v) { value = v; }, end,
+                   duration)
             .SetEase(Ease::Linear);
     }
 

@@ -18,8 +18,10 @@ TEST(TweenTimelineTest, StartsAtTheNextUpdateInCreationOrder) {
             clock.log.push_back(name);
         };
     };
-    Tween first = Tween::To([&] { return value; }, writer("first"), 10.0f, 1.0f);
-    Tween second = Tween::To([&] { return value; }, writer("second"), -10.0f, 1.0f);
+    Tween first = Tween::To(
+        TweenOwner::Detached(), [&] { return value; }, writer("first"), 10.0f, 1.0f);
+    Tween second = Tween::To(
+        TweenOwner::Detached(), [&] { return value; }, writer("second"), -10.0f, 1.0f);
     EXPECT_TRUE(clock.log.empty()) << "nothing is touched inside the creating call";
     clock.Step();
     EXPECT_EQ(clock.log, (std::vector<std::string>{"first", "second"}));
@@ -32,7 +34,8 @@ TEST(TweenTimelineTest, StartsAtTheNextUpdateInCreationOrder) {
 TEST(TweenTimelineTest, DefaultEaseIsOutQuadAndEndsExactly) {
     TweenClock clock;
     float value = 2.0f;
-    Tween::To([&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f);
+    Tween::To(
+        TweenOwner::Detached(), [&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f);
     clock.Step(30);
     EXPECT_NEAR(value, 3.5f, 1e-4f);
     clock.Step(30);
@@ -91,12 +94,13 @@ TEST(TweenTimelineTest, LoopsFollowTheirType) {
         TweenClock clock;
         float value = -1.0f;
         int steps = 0;
-        Tween t =
-            Tween::To([&] { return value < 0.0f ? 0.0f : value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
-                .SetEase(Ease::Linear)
-                .SetLoops(c.loops, c.type)
-                .SetDelay(c.delay)
-                .OnStepComplete([&] { ++steps; });
+        Tween t = Tween::To(
+                      TweenOwner::Detached(), [&] { return value < 0.0f ? 0.0f : value; },
+                      [&](float v) { value = v; }, 1.0f, 1.0f)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(c.loops, c.type)
+                      .SetDelay(c.delay)
+                      .OnStepComplete([&] { ++steps; });
         clock.Step(c.frames);
         EXPECT_NEAR(value, c.expected, 1e-4f) << c.name;
         EXPECT_EQ(steps, c.stepCompletes) << c.name;
@@ -170,23 +174,23 @@ TEST(TweenTimelineTest, TimeScaleTweenedByAnotherTween) {
     TweenClock clock;
     float value = 0.0f;
     Tween slow = TweenClock::Linear(value, 100.0f, 100.0f);
-    Tween speedUp = Tween::TimeScaleOf(slow, 3.0f, 1.0f).SetEase(Ease::Linear);
+    Tween speedUp = Tween::TimeScaleOf(TweenOwner::Detached(), slow, 3.0f, 1.0f).SetEase(Ease::Linear);
     clock.Step(60);
     // The target moved by the integral of its scale (1 rising to 3 over 1 s: 2 s of time), one frame late.
     EXPECT_NEAR(slow.Elapsed(), 2.0f, 0.05f);
     EXPECT_EQ(slow.TimeScale(), 3.0f);
     EXPECT_FALSE(speedUp.IsActive());
     slow.Kill();
-    Tween::TimeScaleOf(slow, 2.0f, 1.0f);  // an inert target is harmless
+    Tween::TimeScaleOf(TweenOwner::Detached(), slow, 2.0f, 1.0f);  // an inert target is harmless
     clock.Step(61);
 }
 
-TEST(TweenTimelineTest, FloatAndDelayedCallPauseWithEverything) {
+TEST(TweenTimelineTest, FloatAndTimelineCallbackPauseWithEverything) {
     TweenClock clock;
     float seen = -1.0f;
     bool called = false;
-    Tween::Float(0.0f, 1.0f, 1.0f, [&](float v) { seen = v; }).SetEase(Ease::Linear);
-    Tween::DelayedCall(0.5f, [&] { called = true; });
+    Tween::Float(TweenOwner::Detached(), 0.0f, 1.0f, 1.0f, [&](float v) { seen = v; }).SetEase(Ease::Linear);
+    Sequence::Create(TweenOwner::Detached()).AppendInterval(0.5f).AppendCallback([&] { called = true; });
     clock.Step(15);
     clock.runner().PauseAll();
     clock.Step(60);

@@ -48,18 +48,48 @@ TEST(TweensWorldTest, KillByObjectCoversItsComponents) {
     Marker* marker = item->AddComponent<Marker>();
     std::vector<std::string> log;
     float a = 0.0f, b = 0.0f;
-    Tween::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f).SetTarget(marker).OnKill([&] {
-        log.push_back("component tween killed");
-    });
-    Sequence seq = Sequence::Create().SetTarget(item);
-    seq.Append(Tween::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f)).OnKill([&] {
-        log.push_back("sequence killed");
-    });
+    Tween::To(
+        *marker, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f)
+        .OnKill([&] { log.push_back("component tween killed"); });
+    Sequence seq = Sequence::Create(*item);
+    seq.Append(Tween::To(
+                   *item, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f))
+        .OnKill([&] { log.push_back("sequence killed"); });
     hw.Step(10);
     Tweens::Kill(item);
     EXPECT_EQ(log, (std::vector<std::string>{"sequence killed", "component tween killed"}));
     EXPECT_FALSE(seq.IsActive());
     EXPECT_EQ(Tweens::Count(item), 0);
+}
+
+TEST(TweensWorldTest, AnOwnersDestructionKillsWhatItOwnsAndDetachedTweensLiveOn) {
+    HeadlessWorld hw;
+    Object* owner = Object::Create("owner");
+    Marker* marker = owner->AddComponent<Marker>();
+    std::vector<std::string> log;
+    float byObject = 0.0f, byComponent = 0.0f, detached = 0.0f;
+    Tween objectTween = Tween::To(
+                            *owner, [&] { return byObject; }, [&](float v) { byObject = v; }, 1.0f, 1.0f)
+                            .OnComplete([&] { log.push_back("object tween complete"); })
+                            .OnKill([&] { log.push_back("object tween kill"); });
+    Tween componentTween = Tween::Float(*marker, 0.0f, 1.0f, 1.0f, [&](float v) { byComponent = v; });
+    Sequence sequence = Sequence::Create(*owner).AppendInterval(0.5f).AppendCallback(
+        [&] { log.push_back("sequence callback"); });
+    Tween free = Tween::To(
+        TweenOwner::Detached(), [&] { return detached; }, [&](float v) { detached = v; }, 1.0f, 1.0f);
+    hw.Step(6);
+    Object::Destroy(owner);
+    hw.Step();  // really destroyed at the end of this frame
+    const float objectThen = byObject, componentThen = byComponent;
+    hw.Step(60);
+    EXPECT_FALSE(objectTween.IsActive());
+    EXPECT_FALSE(componentTween.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_TRUE(log.empty()) << "a destroyed owner's tweens run no callback at all";
+    EXPECT_EQ(byObject, objectThen);
+    EXPECT_EQ(byComponent, componentThen);
+    EXPECT_FALSE(free.IsActive()) << "completed";
+    EXPECT_EQ(detached, 1.0f);
 }
 
 TEST(TweensWorldTest, DestroyedTargetIsDroppedWithoutBeingTouched) {
@@ -71,7 +101,7 @@ TEST(TweensWorldTest, DestroyedTargetIsDroppedWithoutBeingTouched) {
                      .OnComplete([&] { log.push_back("cup complete"); })
                      .OnKill([&] { log.push_back("cup kill"); });
     // A sequence bound to the panel with a step that moves the cup: the step goes quiet, the rest plays.
-    Sequence seq = Sequence::Create().SetTarget(panel);
+    Sequence seq = Sequence::Create(*panel);
     seq.Append(DoScale(cup->transform(), 3.0f, 0.5f))
         .Join(DoScale(panel->transform(), 2.0f, 0.5f))
         .AppendCallback([&] { log.push_back("sequence end"); });
@@ -145,11 +175,14 @@ TEST(TweensWorldTest, RotationTakesTheShortOrTheWholeWay) {
 TEST(TweensWorldTest, UnusableStepsAreRefusedWithAWarning) {
     HeadlessWorld hw;
     float v = 0.0f;
-    auto make = [&] { return Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f); };
+    auto make = [&] {
+        return Tween::To(
+            TweenOwner::Detached(), [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+    };
     Tween running = make();
     hw.Step();
-    Sequence outer = Sequence::Create();
-    Sequence inner = Sequence::Create();
+    Sequence outer = Sequence::Create(TweenOwner::Detached());
+    Sequence inner = Sequence::Create(TweenOwner::Detached());
     Tween nested = make();
     inner.Append(nested);
     outer.Append(inner);
@@ -167,7 +200,8 @@ TEST(TweensWorldTest, EachWorldHasItsOwnTweens) {
     {
         HeadlessWorld first;
         float v = 0.0f;
-        old = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 10.0f);
+        old = Tween::To(
+            TweenOwner::Detached(), [&] { return v; }, [&](float x) { v = x; }, 1.0f, 10.0f);
         EXPECT_TRUE(old.IsActive());
     }
     HeadlessWorld second;

@@ -70,7 +70,7 @@ TEST_F(DayClockTest, OvershootFrameClampsShowsTheEndAndEndsTheDayThatFrame) {
     game->SetDayGameTime(1, 19, 59);
     int raised = 0;
     GameTime last;
-    GameEvents::TimeOfDayChanged.Subscribe([&](GameTime t) {
+    GameEvents::TimeOfDayChanged.AddListener([&](GameTime t) {
         ++raised;
         last = t;
     });

@@ -137,7 +137,7 @@ TEST_F(StartUpTest, StartUpShowsTheSavedStateAndTheMainMenuProfile) {
     const auto& owned = Data().unlockedShopItems;
     EXPECT_EQ(std::count(owned.begin(), owned.end(), ShopItemID::MilkJar), 1);
     std::optional<GameTime> announced;
-    GameEvents::TimeOfDayChanged.Subscribe([&](GameTime t) { announced = t; });
+    GameEvents::TimeOfDayChanged.AddListener([&](GameTime t) { announced = t; });
     Data().SetDayGameTime(DayGameTime(3, 16, 0));
 
     headless.Step();

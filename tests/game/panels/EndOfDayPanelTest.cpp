@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         DayFixture::SetUp();
         game->SetEndOfDayPanel(EndOfDayPanel::Instance());  // the scene's own panel, not the fake
-        GameEvents::EndOfDayTriggered.Subscribe([this] { ++dayEnded; });
+        GameEvents::EndOfDayTriggered.AddListener([this] { ++dayEnded; });
     }
 
     engine::Prefab glassPrefab{"Glass", [](engine::Object& root) { root.AddComponent<Glass>(); }};

@@ -35,8 +35,8 @@ protected:
 
     void SetUp() override {
         GameEvents::ClearAll();
-        GameEvents::ScreenOpenStarted.Subscribe([this](ScreenID id) { started.push_back({id, elapsed}); });
-        GameEvents::ScreenOpenFinished.Subscribe([this](ScreenID id) { finished.push_back({id, elapsed}); });
+        GameEvents::ScreenOpenStarted.AddListener([this](ScreenID id) { started.push_back({id, elapsed}); });
+        GameEvents::ScreenOpenFinished.AddListener([this](ScreenID id) { finished.push_back({id, elapsed}); });
     }
     void TearDown() override { GameEvents::ClearAll(); }
 

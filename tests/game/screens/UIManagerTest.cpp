@@ -425,7 +425,7 @@ TEST_F(UIManagerTest, ChangeForcedFromTheStartEventReplacesTheOneStarting) {
         Transition(S::Any, S::NewDay);
         Transition(S::Any, S::EndOfDay);
     });
-    GameEvents::ScreenOpenStarted.Subscribe([this](ScreenID id) {
+    GameEvents::ScreenOpenStarted.AddListener([this](ScreenID id) {
         if (id == S::NewDay) manager->OpenScreen(S::EndOfDay, true);
     });
 

@@ -125,7 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"dialogues.json", "dialogues_without_lines.json",
                    "dialogues.json: dialogueCollections[0]: has no dialogue line"},
         BrokenFile{"sounds.json", "sounds_one_entry.json",
-                   "sounds.json: sound count is 1; expected 55, one per SoundType in order"}));
+                   "sounds.json: sound count is 1; expected 55, one per SoundType in order"},
+        // Required fields: absent, they used to read as id 0 (two such records crashed the message).
+        BrokenFile{"shop.json", "shop_two_entries_without_id.json",
+                   "shop.json: entries[0] 'samovar': missing field 'id'"},
+        BrokenFile{"shop.json", "shop_entry_without_id.json",
+                   "shop.json: entries[0] 'samovar': missing field 'id'"},
+        BrokenFile{"skins.json", "skins_two_without_id.json",
+                   "skins.json: skins[0] 'kettle_gold_skin': missing field 'id'"},
+        BrokenFile{"calendar.json", "calendar_event_without_event_type.json",
+                   "calendar.json: configurations[0]: missing field 'eventType'"},
+        // Numbers beyond what the file's reader or the field can hold.
+        BrokenFile{"drinks.json", "drinks_cost_overflows.json",
+                   "drinks.json: line 2, column 27: the number 1e400 is out of range"},
+        BrokenFile{"dialogues.json", "dialogues_day_beyond_64_bits.json",
+                   "dialogues.json: dialogueCollections[0]: field 'day' is out of range"}));
 
 TEST(CatalogueLoader, RejectsSoundsOutOfOrderOrWithoutPitch) {
     struct Case {

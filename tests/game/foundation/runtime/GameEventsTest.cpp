@@ -21,12 +21,12 @@ protected:
 
 TEST_F(GameEventsTest, ListenersRunInSubscriptionOrderOncePerSubscription) {
     auto a = [&](ScreenID s) { calls.push_back("a" + std::to_string(static_cast<int>(s))); };
-    GameEvents::ScreenOpenStarted.Subscribe(a);
-    GameEvents::ScreenOpenStarted.Subscribe([&](ScreenID) { calls.push_back("b"); });
-    const auto again = GameEvents::ScreenOpenStarted.Subscribe(a);
+    GameEvents::ScreenOpenStarted.AddListener(a);
+    GameEvents::ScreenOpenStarted.AddListener([&](ScreenID) { calls.push_back("b"); });
+    const auto again = GameEvents::ScreenOpenStarted.AddListener(a);
 
     GameEvents::RaiseScreenOpenStarted(ScreenID::Shop);
-    GameEvents::ScreenOpenStarted.Unsubscribe(again);
+    GameEvents::ScreenOpenStarted.RemoveListener(again);
     GameEvents::RaiseScreenOpenStarted(ScreenID::Customer);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"a6", "b", "a6", "a3", "b"}));
@@ -35,20 +35,20 @@ TEST_F(GameEventsTest, ListenersRunInSubscriptionOrderOncePerSubscription) {
 TEST_F(GameEventsTest, ChangesDuringARaise) {
     engine::Object* owner = engine::Object::Create("owner");
     Listener* component = owner->AddComponent<Listener>();
-    GameEvent<>::ListenerId removed = 0;
+    engine::ListenerId removed = 0;
     bool firstRaise = true;
 
-    GameEvents::EndOfDayTriggered.Subscribe([&] {
+    GameEvents::EndOfDayTriggered.AddListener([&] {
         calls.push_back("first");
         if (!firstRaise) return;
         firstRaise = false;
-        GameEvents::EndOfDayTriggered.Unsubscribe(removed);
+        GameEvents::EndOfDayTriggered.RemoveListener(removed);
         engine::Object::Destroy(owner);  // deferred, but its listener must not hear this raise
-        GameEvents::EndOfDayTriggered.Subscribe([&] { calls.push_back("added"); });
+        GameEvents::EndOfDayTriggered.AddListener([&] { calls.push_back("added"); });
     });
-    removed = GameEvents::EndOfDayTriggered.Subscribe([&] { calls.push_back("removed"); });
-    GameEvents::EndOfDayTriggered.Subscribe([&] { calls.push_back("destroyed"); }, component);
-    GameEvents::EndOfDayTriggered.Subscribe([&] { calls.push_back("last"); });
+    removed = GameEvents::EndOfDayTriggered.AddListener([&] { calls.push_back("removed"); });
+    GameEvents::EndOfDayTriggered.AddListener([&] { calls.push_back("destroyed"); }, component);
+    GameEvents::EndOfDayTriggered.AddListener([&] { calls.push_back("last"); });
 
     GameEvents::RaiseEndOfDayTriggered();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
