@@ -1,7 +1,9 @@
-// Frame cost of drawing the busiest screen (300 images and 100 texts at 1920x1080) through the canvas
-// renderer, against a plain-SDL baseline of 300 unrotated 128x128 sprites and 100 pre-rendered texts on the
-// same renderer. Arg 0 runs SDL's pure CPU path (offscreen video, software renderer), arg 1 SDL's default
-// path. Counters: both frame times and their ratio, textures made and C++ allocations per frame once warm.
+// Frame cost of the game's own screens (main menu, the first day under the language window, the running
+// day, the pause menu) and of a synthetic busy screen (300 images and 100 texts) through the canvas
+// renderer at 1920x1080, each against a plain-SDL baseline of 300 unrotated 128x128 sprites and 100
+// pre-rendered texts on the same renderer, frame for frame. The first arg 0 runs SDL's pure CPU path
+// (offscreen video, software renderer), 1 SDL's default path. Counters: both frame times and their ratio,
+// textures made and C++ allocations per frame once warm.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -16,7 +18,12 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine/core/ManualRealClock.h"
+#include "engine/platform/DataFolder.h"
+#include "game/scene/GameApp.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/sdl/GlyphAtlas.h"
@@ -166,8 +173,36 @@ double Millis(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
 
-// Each iteration draws one frame of the busy screen and one baseline frame, alternating, so a busy machine
-// slows both alike; the reported time is the screen's, the counters hold both and their ratio.
+// Each iteration draws one frame of the world and one baseline frame, alternating, so a busy machine slows
+// both alike; the reported time is the world's, the counters hold both and their ratio.
+void TimeFrames(benchmark::State& state, World& world, Baseline& baseline, SdlBackend& backend) {
+    const uint64_t textures = backend.sprites().texturesCreated() + backend.glyphs().texturesCreated();
+    uint64_t allocations = 0;
+    double screenMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load();
+        auto t0 = std::chrono::steady_clock::now();
+        world.Step(1.0f / 60.0f);
+        screenMs += Millis(t0);
+        allocations += gAllocations.load() - before;
+        state.PauseTiming();
+        t0 = std::chrono::steady_clock::now();
+        baseline.Frame();
+        baselineMs += Millis(t0);
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["screen_ms"] = screenMs / frames;
+    state.counters["baseline_ms"] = baselineMs / frames;
+    state.counters["ratio"] = screenMs / std::max(1e-9, baselineMs);
+    state.counters["textures_per_frame"] =
+        static_cast<double>(backend.sprites().texturesCreated() + backend.glyphs().texturesCreated() -
+                            textures) /
+        frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["sprite_cache_mb"] = static_cast<double>(backend.sprites().bytesHeld()) / (1 << 20);
+}
+
 void BM_BusyScreenAgainstBaseline(benchmark::State& state) {
     SdlBackend* backend = TheStage().For(static_cast<int>(state.range(0)));
     if (!backend) {
@@ -202,35 +237,117 @@ void BM_BusyScreenAgainstBaseline(benchmark::State& state) {
     world.LoadScene("Busy");
     backend->Attach(world);
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);  // warm: everything rasterised and laid out
-    const uint64_t textures = backend->sprites().texturesCreated() + backend->glyphs().texturesCreated();
-    uint64_t allocations = 0;
-    double screenMs = 0, baselineMs = 0;
-    for (auto _ : state) {
-        const uint64_t before = gAllocations.load();
-        auto t0 = std::chrono::steady_clock::now();
-        world.Step(1.0f / 60.0f);
-        screenMs += Millis(t0);
-        allocations += gAllocations.load() - before;
-        state.PauseTiming();
-        t0 = std::chrono::steady_clock::now();
-        baseline.Frame();
-        baselineMs += Millis(t0);
-        state.ResumeTiming();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["screen_ms"] = screenMs / frames;
-    state.counters["baseline_ms"] = baselineMs / frames;
-    state.counters["ratio"] = screenMs / std::max(1e-9, baselineMs);
-    state.counters["textures_per_frame"] =
-        static_cast<double>(backend->sprites().texturesCreated() + backend->glyphs().texturesCreated() -
-                            textures) /
-        frames;
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    TimeFrames(state, world, baseline, *backend);
     const char* driver = SDL_GetCurrentVideoDriver();
     state.SetLabel(std::string(driver ? driver : "?") + " video, " + backend->window().rendererName() +
                    " renderer");
     backend->Detach();
 }
 BENCHMARK(BM_BusyScreenAgainstBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game as it starts, over a fresh data folder, led from screen to screen by taps as a player would.
+struct Game {
+    std::unique_ptr<game::GameApp> app;
+    std::unique_ptr<World> world;
+    int screen = -1;
+    std::filesystem::path data;
+
+    Game() {
+        data = std::filesystem::temp_directory_path() / ("zv_bench_draw_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        DataFolder::Override(data);
+        game::GameApp::Options options;
+        options.assets = ZV_ASSET_DIR;  // no audio device: a silent backend
+        app = std::make_unique<game::GameApp>(options);
+    }
+    ~Game() {
+        world.reset();
+        app.reset();
+        std::filesystem::remove_all(data);
+    }
+};
+
+// The screens in the order a player meets them: what to tap (fractions of the window) to get there.
+struct Screen {
+    const char* name;
+    float tapX, tapY;  // negative: no tap
+};
+constexpr Screen kScreens[] = {{"main menu", -1, -1},
+                               {"first day under the language window", 0.5f, 0.63f},
+                               {"running day", 0.5f, 0.602f},
+                               {"pause menu", 0.95f, 0.07f}};
+
+void Tap(float fx, float fy) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(fx * 1920);
+        e.button.y = static_cast<int>(fy * 1080);
+        SDL_PushEvent(&e);
+    }
+}
+
+std::unique_ptr<Game>& TheGame() {
+    static std::unique_ptr<Game> game;
+    return game;
+}
+
+// Brings the game (made anew for each path) to `screen`, stepping a second after each tap so fades end.
+World* GameAt(SdlBackend& backend, int path, int screen, std::string& error) {
+    static int gamePath = -1;
+    std::unique_ptr<Game>& g = TheGame();
+    if (!g || gamePath != path || g->screen > screen) {
+        backend.Detach();
+        g.reset();
+        g = std::make_unique<Game>();
+        gamePath = path;
+        if (!g->app->Load(&error)) return nullptr;
+        g->world = std::make_unique<World>();
+        g->app->Start(*g->world);
+        backend.Attach(*g->world);
+    }
+    while (g->screen < screen) {
+        ++g->screen;
+        const Screen& s = kScreens[g->screen];
+        if (s.tapX >= 0) {
+            Tap(s.tapX, s.tapY);
+            g->world->Step(1.0f / 60.0f);  // pressed
+            g->world->Step(1.0f / 60.0f);  // released
+        }
+        for (int i = 0; i < 60; ++i) g->world->Step(1.0f / 60.0f);
+    }
+    return g->world.get();
+}
+
+void BM_GameScreenAgainstBaseline(benchmark::State& state) {
+    const int path = static_cast<int>(state.range(0)), screen = static_cast<int>(state.range(1));
+    SdlBackend* backend = TheStage().For(path);
+    if (!backend) {
+        state.SkipWithError(("no renderer on this path: " + TheStage().error).c_str());
+        return;
+    }
+    Baseline baseline(backend->window().renderer());
+    std::string error;
+    World* world = GameAt(*backend, path, screen, error);
+    if (!baseline.ok() || !world) {
+        state.SkipWithError(("the game or the baseline could not be loaded: " + error).c_str());
+        return;
+    }
+    TimeFrames(state, *world, baseline, *backend);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    state.SetLabel(std::string(kScreens[screen].name) + ", " + (driver ? driver : "?") + " video, " +
+                   backend->window().rendererName() + " renderer");
+    if (screen + 1 == static_cast<int>(std::size(kScreens))) {
+        backend->Detach();  // the last screen of this path: the game goes before the backend does
+        TheGame().reset();
+    }
+}
+BENCHMARK(BM_GameScreenAgainstBaseline)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

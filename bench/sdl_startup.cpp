@@ -1,28 +1,25 @@
-// Start-up time: from process start to the first presented frame, for the game's path (catalogue loaded,
-// backend opened, a canvas with images and a text drawn) against an empty SDL window opened in the same way,
-// both on SDL's pure CPU path. Each iteration starts this executable again as a child in one of the two
-// modes and waits for it to exit.
+// Start-up time and peak memory: from process start to the first presented frame of the game itself (the
+// backend opened, the game loaded and its main menu drawn, over a fresh data folder) against an empty SDL
+// window opened in the same way, on SDL's pure CPU path (arg 0) and its default path (arg 1). Each
+// iteration starts this executable again as a child in one of the two modes and waits for it to exit.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
-#include "engine/core/ManualRealClock.h"
-#include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SpriteCache.h"
-#include "engine/text/Font.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/foundation/catalogue/CatalogueLoader.h"
+#include "game/scene/GameApp.h"
 
 extern char** environ;
 
@@ -44,8 +41,10 @@ int EmptyWindow() {
 }
 
 int GameFirstFrame() {
-    auto loaded = game::CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
-    if (!loaded.catalogue) return 1;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zv_bench_start_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    DataFolder::Override(data);
     BackendOptions options;
     options.window.width = 1920;
     options.window.height = 1080;
@@ -53,64 +52,75 @@ int GameFirstFrame() {
     options.assets = ZV_ASSET_DIR;
     auto backend = SdlBackend::Create(options);
     if (!backend) return 1;
-    World world(std::make_unique<ManualRealClock>(), 1);
-    auto font = Font::Load(std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf");
-    world.RegisterScene("First", [&](Scene&) {
-        Object* root = Object::Create("Canvas");
-        root->AddComponent<Canvas>();
-        root->AddComponent<CanvasScaler>();
-        const auto& ids = loaded.catalogue->spriteManifest();
-        for (size_t i = 0; i < 12 && i < ids.size(); ++i) {
-            Object* o = Object::Create("Image", root);
-            o->transform().SetAnchoredPosition({static_cast<float>(i) * 140 - 800, 0});
-            o->transform().SetSizeDelta({128, 128});
-            o->AddComponent<Image>()->SetSprite(backend->sprites().Find(ids[i]));
-        }
-        Object* t = Object::Create("Title", root);
-        t->transform().SetSizeDelta({800, 100});
-        auto* text = t->AddComponent<Text>();
-        text->SetFont(font);
-        text->SetText("Zimbrel Vrel");
-    });
-    world.LoadScene("First");
-    backend->Attach(world);
-    world.Step(1.0f / 60.0f);
+    game::GameApp::Options appOptions;
+    appOptions.assets = ZV_ASSET_DIR;  // no audio device: a silent backend
+    game::GameApp app(appOptions);
+    std::string error;
+    if (!app.Load(&error)) return 1;
+    {
+        World world;
+        app.Start(world);
+        backend->Attach(world);
+        world.Step(1.0f / 60.0f);
+        backend->Detach();
+    }
+    std::filesystem::remove_all(data);
     return 0;
 }
 
-// Runs this executable as a child in `mode`; the wall time until it exited, or a negative value on failure.
-double TimeChild(const char* mode) {
+// Runs this executable as a child in `mode`; the wall time until it exited (negative on failure) and its
+// peak resident memory in MB.
+double TimeChild(const char* mode, double& peakMb) {
     const char* argv[] = {"/proc/self/exe", "--child", mode, nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Each iteration starts the game's path and the empty window one after the other, so a busy machine slows
 // both alike; the reported time is the game's, the counters hold both and their ratio.
 void BM_StartupGameAgainstEmptyWindow(benchmark::State& state) {
-    SdlWindow::UsePureSoftware();
-    double gameMs = 0, emptyMs = 0;
+    if (state.range(0) == 0) {
+        SdlWindow::UsePureSoftware();
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+    double gameMs = 0, emptyMs = 0, gamePeak = 0, emptyPeak = 0;
     for (auto _ : state) {
-        const double game = TimeChild("game"), empty = TimeChild("empty");
+        double gameMb = 0, emptyMb = 0;
+        const double game = TimeChild("game", gameMb), empty = TimeChild("empty", emptyMb);
         if (game < 0 || empty < 0) {
-            state.SkipWithError("a child process failed");
+            state.SkipWithError("a child process failed (no display for the default path?)");
             return;
         }
         gameMs += game;
         emptyMs += empty;
+        gamePeak = std::max(gamePeak, gameMb);
+        emptyPeak = std::max(emptyPeak, emptyMb);
         state.SetIterationTime(game / 1000);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["game_ms"] = gameMs / n;
     state.counters["empty_window_ms"] = emptyMs / n;
     state.counters["ratio"] = gameMs / emptyMs;
+    state.counters["game_peak_mb"] = gamePeak;
+    state.counters["empty_window_peak_mb"] = emptyPeak;
+    state.counters["peak_ratio"] = gamePeak / std::max(1e-9, emptyPeak);
 }
-BENCHMARK(BM_StartupGameAgainstEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StartupGameAgainstEmptyWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GradientRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -22,7 +23,7 @@ constexpr float kShineHalfWidth = 0.1f;
 constexpr float kShineStrength = 0.6f;
 
 Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f);  // to nearest; lround is slow per vertex
 }
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
@@ -69,6 +70,8 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     colors_.reserve(1024);
     requests_.reserve(1024);
     geometry_.reserve(256);
+    shade_.reserve(1024);
+    bands_.reserve(1024);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -80,6 +83,7 @@ SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
 
 void CanvasRenderer::Draw(int screenHeight) {
     screenHeight_ = static_cast<float>(screenHeight);
+    sprites_.BeginFrame();
     Canvas::UpdateCanvases();
     canvases_.clear();
     for (Canvas* c : Canvas::all())
@@ -107,6 +111,7 @@ void CanvasRenderer::Draw(int screenHeight) {
     }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
+    sprites_.Trim();
 }
 
 bool CanvasRenderer::ApplyClip(const DrawItem& item) {
@@ -129,7 +134,20 @@ bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     return true;
 }
 
-bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) {
+namespace {
+bool Upright(const Matrix3x2& m) {
+    return m.b == 0 && m.c == 0;
+}
+}  // namespace
+
+Vector2 CanvasRenderer::SnappedSize(const Matrix3x2& world, const Rect& rect) const {
+    if (!Upright(world)) return {rect.width * ScaleX(world), rect.height * ScaleY(world)};
+    // The same corners and rounding as AddQuad gives the drawn rectangle.
+    const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}), p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
+    return {std::abs(std::round(p1.x) - std::round(p0.x)), std::abs(std::round(p1.y) - std::round(p0.y))};
+}
+
+bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) const {
     const Matrix3x2& world = frame.world;
     const Rect& rect = frame.rect;
     if (g.kind() == GraphicKind::Image) {
@@ -137,12 +155,23 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
         const Sprite* sprite = image.sprite();
         if (!sprite) return false;
         out.id = sprite->id;
-        if (image.type() == ImageType::Sliced) {
+        if (image.type() == ImageType::Sliced && Upright(world) && sprite->border.any()) {
+            // Composed whole at the drawn size, so it too is one unscaled copy.
+            const Vector2 pixels = SnappedSize(world, rect);
+            out.pixelWidth = pixels.x;
+            out.pixelHeight = pixels.y;
+            out.sliceScale = ScaleX(world);
+            out.border = sprite->border;
+        } else if (image.type() == ImageType::Sliced) {
             out.pixelWidth = sprite->width * ScaleX(world);
             out.pixelHeight = sprite->height * ScaleY(world);
         } else {
-            out.pixelWidth = rect.width * ScaleX(world) / std::max(1e-6f, sprite->uv.width);
-            out.pixelHeight = rect.height * ScaleY(world) / std::max(1e-6f, sprite->uv.height);
+            const Rect drawn = image.preserveAspect()
+                                   ? FillGeometry::PreserveAspect(rect, image.transform().pivot(), sprite->size())
+                                   : rect;
+            const Vector2 pixels = SnappedSize(world, drawn);
+            out.pixelWidth = pixels.x / std::max(1e-6f, sprite->uv.width);
+            out.pixelHeight = pixels.y / std::max(1e-6f, sprite->uv.height);
         }
         return true;
     }
@@ -151,9 +180,10 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
         if (raw.texture().empty()) return false;
         // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size.
         const Rect uv = raw.uvRect();
+        const Vector2 pixels = SnappedSize(world, rect);
         out.id = raw.texture();
-        out.pixelWidth = rect.width * ScaleX(world) / std::max(1e-6f, std::abs(uv.width));
-        out.pixelHeight = rect.height * ScaleY(world) / std::max(1e-6f, std::abs(uv.height));
+        out.pixelWidth = pixels.x / std::max(1e-6f, std::abs(uv.width));
+        out.pixelHeight = pixels.y / std::max(1e-6f, std::abs(uv.height));
         return true;
     }
     return false;
@@ -173,6 +203,9 @@ void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
                 break;
             case GraphicKind::Text:
                 DrawText(static_cast<Text&>(g), pass);
+                break;
+            case GraphicKind::Gradient:
+                DrawGradient(static_cast<GradientRect&>(g), pass);
                 break;
             case GraphicKind::Other:
                 break;
@@ -278,7 +311,7 @@ void CanvasRenderer::AddTriangles(const SDL_Vertex* v) {
     }
 }
 
-void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass) {
+void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled) {
     const SDL_Color c = ToSdl(pass.color);
     // Texture coordinates arrive bottom-up over the picture; SDL's run top-down, and a padded variant keeps
     // the picture in its middle.
@@ -304,7 +337,14 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
         indices_.push_back(static_cast<int>(vertices_.size()));
         vertices_.push_back(convert(geometry_[i]));
     }
-    Flush(texture);
+    if (!texture) {
+        Flush(nullptr);
+        return;
+    }
+    // A scaled copy is filtered; a pixel-for-pixel one needs no filter, and an opaque picture at full alpha
+    // needs no blending either (both take SDL's plain copy).
+    if (!tex.placeholder) SDL_SetTextureScaleMode(texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Flush(texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
@@ -322,13 +362,18 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     SpriteRequest size;
     PictureSize(image, pass.frame, size);
     const float pixelW = size.pixelWidth, pixelH = size.pixelHeight;
+    if (size.sliceScale > 0) {
+        // The texture holds the whole sliced picture: one quad over the rect.
+        geometry_.clear();
+        FillGeometry::Simple(rect, {0, 0, 1, 1}, geometry_);
+    }
     if (look.look == SpriteLook::Outline) {
         // An outline image shows only the glow around its picture, faded by the property.
         Pass glow = pass;
         glow.color = {1, 1, 1,
                       pass.color.a * Mathf::Clamp01(material->GetFloat(MaterialEffects::Names().outlineAlpha, 0))};
         if (glow.color.a <= 0) return;
-        const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
+        const SpriteTexture tex = sprites_.Get(size, look);
         const float pad = static_cast<float>(tex.pad);
         const float padX = rect.width * pad / static_cast<float>(std::max(1, tex.width - 2 * tex.pad));
         const float padY = rect.height * pad / static_cast<float>(std::max(1, tex.height - 2 * tex.pad));
@@ -340,8 +385,13 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         Submit(tex.texture, whole, glow);
         return;
     }
-    const SpriteTexture tex = sprites_.Get(sprite->id, pixelW, pixelH, look);
-    Submit(tex.texture, tex, pass);
+    const SpriteTexture tex = sprites_.Get(size, look);
+    const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
+                       (image.type() == ImageType::Filled && image.fillAmount() >= 1);
+    const bool unscaled = whole && Upright(pass.frame.world) && tex.pad == 0 &&
+                          tex.width == SpriteCache::PixelSize(pixelW) &&
+                          tex.height == SpriteCache::PixelSize(pixelH);
+    Submit(tex.texture, tex, pass, unscaled);
     const std::string& shine = MaterialEffects::Names().shineLocation;
     if (!pass.shadow && material && Has(*material, shine)) DrawShine(image, pass, material->GetFloat(shine, 1.1f));
 }
@@ -392,6 +442,61 @@ void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
     PictureSize(raw, pass.frame, size);
     const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
     Submit(tex.texture, tex, pass);
+}
+
+void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
+    shade_.clear();
+    gradient.AppendGeometry(shade_);
+    auto colorOf = [&](const ColoredVertex& v) {
+        // A shadow keeps only the shape's coverage; otherwise the graphic's colour tints the gradient.
+        return ToSdl(pass.shadow ? Color{pass.color.r, pass.color.g, pass.color.b, pass.color.a * v.color.a}
+                                 : v.color * pass.color);
+    };
+    if (!Upright(pass.frame.world)) {
+        for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
+            SDL_Vertex q[4];
+            for (int k : {0, 1, 2, 5}) {
+                const ColoredVertex& v = shade_[i + static_cast<size_t>(k)];
+                q[k == 5 ? 3 : k] = {ToScreenF(pass.frame.world, v.position), colorOf(v), {0, 0}};
+            }
+            AddQuad(q[0], q[1], q[2], q[3]);
+        }
+        Flush(nullptr);
+        return;
+    }
+    // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far
+    // more on each shape than on its pixels.
+    auto fill = [&](SDL_Color c) {
+        if (bands_.empty()) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // SDL copies the rectangles it is given (to scale them) on the stack up to seven at a time, on the
+        // heap beyond: hand them over in sevens, so a frame allocates nothing.
+        constexpr size_t kOnStack = 7;
+        for (size_t at = 0; at < bands_.size(); at += kOnStack)
+            SDL_RenderFillRectsF(renderer_, bands_.data() + at,
+                                 static_cast<int>(std::min(kOnStack, bands_.size() - at)));
+        bands_.clear();
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Color current{0, 0, 0, 0};
+    bands_.clear();
+    for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
+        const SDL_Color c = colorOf(shade_[i]);
+        if (c.r != current.r || c.g != current.g || c.b != current.b || c.a != current.a) {
+            fill(current);
+            current = c;
+        }
+        if (c.a == 0) continue;
+        const SDL_FPoint a = ToScreenF(pass.frame.world, shade_[i].position);
+        const SDL_FPoint b = ToScreenF(pass.frame.world, shade_[i + 2].position);
+        // The same whole-pixel edges as AddQuad, so neighbouring bands neither overlap nor part.
+        const int x0 = static_cast<int>(std::round(std::min(a.x, b.x))), x1 = static_cast<int>(std::round(std::max(a.x, b.x)));
+        const int y0 = static_cast<int>(std::round(std::min(a.y, b.y))), y1 = static_cast<int>(std::round(std::max(a.y, b.y)));
+        if (x1 > x0 && y1 > y0)
+            bands_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                              static_cast<float>(y1 - y0)});
+    }
+    fill(current);
 }
 
 void CanvasRenderer::DrawText(Text& text, const Pass& pass) {

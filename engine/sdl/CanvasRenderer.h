@@ -10,10 +10,12 @@
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillGeometry.h"
+#include "engine/ui/GradientRect.h"
 
 namespace engine {
 
 class GlyphAtlas;
+class GradientRect;
 class Graphic;
 class Image;
 class Material;
@@ -23,8 +25,11 @@ class Text;
 // Draws the canvas trees with SDL's renderer: root canvases by sorting order, each tree back to front.
 // Images become triangles (SDL_RenderGeometry) with the world matrix applied, so rotation, scale, slicing and
 // radial fills need no special cases; masks become clip rectangles; shadows are the same geometry shifted and
-// tinted; texts are glyph quads out of the atlas, inline sprites sprite quads. Material looks come from
-// prepared sprite variants, chosen by the material properties MaterialEffects names. Keeps its scratch buffers between frames, so a steady frame allocates nothing.
+// tinted; texts are glyph quads out of the atlas, inline sprites sprite quads; gradient rects are flat
+// bands, filled per colour. Upright pictures are drawn at the size they were rasterised at (an unscaled,
+// nearest-sampled copy), opaque ones without blending. Material looks come from prepared sprite variants,
+// chosen by the material properties MaterialEffects names. Keeps its scratch buffers between frames, so a
+// steady frame allocates nothing.
 // Main thread only.
 class CanvasRenderer {
 public:
@@ -42,14 +47,19 @@ private:
     };
 
     void DrawGraphic(const DrawItem& item, Color color);
-    // The id and drawn size of the picture an image or raw image shows; false when it shows none.
-    static bool PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out);
+    // The id and drawn size of the picture an image or raw image shows (upright: the whole-pixel size of
+    // its snapped screen rectangle, so the texture is copied unscaled); false when it shows none.
+    bool PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) const;
+    // The width and height in pixels of the local rect once drawn upright with edges on whole pixels.
+    Vector2 SnappedSize(const Matrix3x2& world, const Rect& rect) const;
     void DrawImage(Image& image, const Pass& pass);
     void DrawRawImage(RawImage& raw, const Pass& pass);
     void DrawText(Text& text, const Pass& pass);
     void DrawShine(Image& image, const Pass& pass, float location);
+    void DrawGradient(GradientRect& gradient, const Pass& pass);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
-    void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass);
+    // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
+    void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
     void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
@@ -69,6 +79,8 @@ private:
     std::vector<Color> colors_;
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;
+    std::vector<ColoredVertex> shade_;
+    std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

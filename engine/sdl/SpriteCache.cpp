@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,51 +14,67 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/sdl/TextureEffects.h"
+#include "engine/ui/FillGeometry.h"
+#include "engine/ui/SvgSize.h"
 
 namespace engine {
 
 namespace {
-constexpr int kMinBucket = 16;
-constexpr int kMaxBucket = 4096;
-constexpr int kFineFrom = 1024;
-constexpr int kFineStep = 128;
+constexpr int kMaxPixels = 4096;
 constexpr float kMissingSize = 64;
 // Steps of the variant cache: 1/32 of the range for the floats, 1/16 per tint channel.
 constexpr float kFloatStep = 1.0f / 32;
 constexpr float kTintStep = 1.0f / 16;
 constexpr size_t kMaxVariants = 12;
+// A size of a picture not drawn for this many frames goes once another size of it has been drawn since.
+constexpr uint64_t kStaleFrames = 120;
+// A picture whose drawn size changes is rasterised again at most this often.
+constexpr uint64_t kSettleFrames = 8;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
 }
 
-// The number an attribute of the <svg> tag starts with ("192", "80px"), or 0.
-float Attribute(std::string_view tag, std::string_view name) {
-    const std::string key = " " + std::string(name) + "=\"";
-    const size_t at = tag.find(key);
-    if (at == std::string_view::npos) return 0;
-    const std::string rest(tag.substr(at + key.size(), 32));
-    return std::strtof(rest.c_str(), nullptr);
+// Removes attribute name="..." (or '...') from an SVG root tag.
+void RemoveAttribute(std::string& tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        const size_t eq = at + name.size();
+        const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\''))
+            continue;
+        const size_t end = tag.find(tag[eq + 1], eq + 2);
+        if (end == std::string::npos) return;
+        tag.erase(at - 1, end + 1 - (at - 1));
+        return;
+    }
 }
 
-// Width and height from the <svg> tag: its width and height, else its viewBox.
-bool SvgSize(const std::string& text, float& w, float& h) {
+// The SVG with its root tag set to draw its view box into exactly w x h pixels, stretched when the
+// aspect differs, so the rasteriser fills the whole surface.
+std::string SizedSvg(const std::string& text, float naturalW, float naturalH, int w, int h) {
     const size_t open = text.find("<svg");
-    if (open == std::string::npos) return false;
-    const size_t close = text.find('>', open);
-    const std::string_view tag(text.data() + open, (close == std::string::npos ? text.size() : close) - open);
-    w = Attribute(tag, "width");
-    h = Attribute(tag, "height");
-    if (w > 0 && h > 0) return true;
-    const size_t vb = tag.find(" viewBox=\"");
-    if (vb == std::string_view::npos) return false;
-    const std::string box(tag.substr(vb + 10, 64));
-    float v[4] = {0, 0, 0, 0};
-    char* p = const_cast<char*>(box.c_str());
-    for (float& f : v) f = std::strtof(p, &p);
-    w = v[2];
-    h = v[3];
-    return w > 0 && h > 0;
+    const size_t close = open == std::string::npos ? open : text.find('>', open);
+    if (close == std::string::npos) return text;
+    std::string tag = text.substr(open, close - open);
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    for (std::string_view name : {"width", "height", "preserveAspectRatio"}) RemoveAttribute(tag, name);
+    if (tag.find(" viewBox=") == std::string::npos && tag.find("\tviewBox=") == std::string::npos &&
+        tag.find("\nviewBox=") == std::string::npos)
+        tag += " viewBox=\"0 0 " + std::to_string(naturalW) + " " + std::to_string(naturalH) + "\"";
+    tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += "/";
+    return text.substr(0, open) + tag + text.substr(close);
+}
+
+bool Opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
 }
 
 // Width and height from a PNG's header chunk.
@@ -93,29 +110,25 @@ SpriteCache::~SpriteCache() {
 
 void SpriteCache::Clear() {
     for (auto& [id, entry] : entries_) {
-        for (Level& level : entry.levels) {
-            if (level.plain.texture) SDL_DestroyTexture(level.plain.texture);
-            if (level.surface) SDL_FreeSurface(level.surface);
-            for (Variant& v : level.variants)
-                if (v.texture.texture) SDL_DestroyTexture(v.texture.texture);
-        }
+        for (Level& level : entry.levels) Release(level);
         entry.levels.clear();
     }
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
     placeholder_ = {};
 }
 
-int SpriteCache::Bucket(float pixels) {
-    // Powers of two and the quarter steps between them, so a picture is never shrunk by more than a fifth;
-    // above 1024 steps of 128, so a full-screen backdrop is rasterised at the screen's own size and drawn
-    // without scaling.
-    for (int base = kMinBucket; base < kFineFrom; base *= 2)
-        for (int quarter = 4; quarter < 8; ++quarter) {
-            const int b = base * quarter / 4;
-            if (static_cast<float>(b) >= pixels) return b;
-        }
-    const int steps = static_cast<int>(std::ceil(std::max(0.0f, pixels - kFineFrom) / kFineStep));
-    return std::min(kMaxBucket, kFineFrom + steps * kFineStep);
+void SpriteCache::Release(Level& level) {
+    if (level.plain.texture) SDL_DestroyTexture(level.plain.texture);
+    if (level.surface) SDL_FreeSurface(level.surface);
+    for (Variant& v : level.variants)
+        if (v.texture.texture) SDL_DestroyTexture(v.texture.texture);
+    bytes_ -= std::min(bytes_, level.bytes);
+    level = {};
+}
+
+int SpriteCache::PixelSize(float pixels) {
+    if (!(pixels > 1)) return 1;
+    return std::min(kMaxPixels, static_cast<int>(std::lround(pixels)));
 }
 
 SpriteCache::Entry& SpriteCache::Lookup(std::string_view id) {
@@ -131,7 +144,7 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view id) {
         e.path = svg;
         e.svg = true;
         const auto text = Files::ReadText(svg);
-        e.missing = !text || !SvgSize(*text, w, h);
+        e.missing = !text || !SvgSize::Read(*text, w, h);
     } else if (Files::Exists(png)) {
         e.path = png;
         e.missing = !PngSize(png, w, h);
@@ -161,15 +174,18 @@ void SpriteCache::WarnMissing(Entry& e, std::string_view id, const std::string& 
     Log::Warning("Sprite \"" + std::string(id) + "\" cannot be drawn (" + why + "); a placeholder is shown");
 }
 
-SDL_Surface* SpriteCache::Rasterise(const Entry& e, int bucket) const {
+SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size) const {
     SDL_Surface* raw = nullptr;
     if (e.svg) {
-        const float longest = std::max(e.sprite->width, e.sprite->height);
-        const int w = std::max(1, static_cast<int>(std::lround(e.sprite->width * bucket / longest)));
-        const int h = std::max(1, static_cast<int>(std::lround(e.sprite->height * bucket / longest)));
-        SDL_RWops* rw = SDL_RWFromFile(e.path.string().c_str(), "rb");
+        const auto text = Files::ReadText(e.path);
+        if (!text) {
+            SDL_SetError("the file cannot be read");
+            return nullptr;
+        }
+        const std::string sized = SizedSvg(*text, e.sprite->width, e.sprite->height, size.width, size.height);
+        SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
         if (!rw) return nullptr;
-        raw = IMG_LoadSizedSVG_RW(rw, w, h);
+        raw = IMG_LoadSizedSVG_RW(rw, size.width, size.height);
         SDL_RWclose(rw);
     } else {
         raw = IMG_Load(e.path.string().c_str());
@@ -190,6 +206,7 @@ SpriteTexture SpriteCache::Upload(SDL_Surface* surface, int pad) {
     t.width = surface->w;
     t.height = surface->h;
     t.pad = pad;
+    t.opaque = Opaque(surface);
     return t;
 }
 
@@ -213,18 +230,79 @@ SpriteTexture SpriteCache::Placeholder() {
     return placeholder_;
 }
 
-int SpriteCache::BucketOf(const Entry& e, float pixelWidth, float pixelHeight) {
-    // PNGs have one size; SVGs are rasterised at the bucket that covers the drawn size.
-    if (!e.svg) return 0;
-    const float longest = std::max(e.sprite->width, e.sprite->height);
-    const float scale = std::max(pixelWidth / e.sprite->width, pixelHeight / e.sprite->height);
-    return Bucket(longest * scale);
+SpriteCache::Size SpriteCache::SizeOf(const Entry& e, const SpriteRequest& r) {
+    // PNGs have one size; SVGs are rasterised at the drawn size.
+    if (!e.svg) return {};
+    Size size{PixelSize(r.pixelWidth), PixelSize(r.pixelHeight), 0, 0};
+    if (r.sliceScale > 0 && r.border.any()) {
+        size.sliceWidth = PixelSize(e.sprite->width * r.sliceScale);
+        size.sliceHeight = PixelSize(e.sprite->height * r.sliceScale);
+    }
+    return size;
 }
 
-SpriteCache::Level* SpriteCache::FindLevel(Entry& e, int bucket) {
+SpriteCache::Level* SpriteCache::FindLevel(Entry& e, Size size) {
     for (Level& l : e.levels)
-        if (l.bucket == bucket) return &l;
+        if (l.size == size) return &l;
     return nullptr;
+}
+
+SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBorder& border) const {
+    if (size.sliceWidth == 0) return Rasterise(e, size);
+    SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0});
+    if (!source) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        // The nine parts as the image geometry would draw them, in pixels (rows counted from the bottom),
+        // each stretched into place once here instead of on every frame.
+        const float scale = static_cast<float>(size.sliceWidth) / e.sprite->width;
+        const SpriteBorder px{border.left * scale, border.bottom * scale, border.right * scale, border.top * scale};
+        std::vector<UiVertex> parts;
+        FillGeometry::Sliced({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}, {0, 0, 1, 1},
+                             {e.sprite->width * scale, e.sprite->height * scale}, px, parts);
+        SDL_FillRect(out, nullptr, 0);
+        for (size_t i = 0; i + 6 <= parts.size(); i += 6) {
+            float x0 = parts[i].position.x, x1 = x0, y0 = parts[i].position.y, y1 = y0;
+            float u0 = parts[i].uv.x, u1 = u0, v0 = parts[i].uv.y, v1 = v0;
+            for (size_t k = i; k < i + 6; ++k) {
+                x0 = std::min(x0, parts[k].position.x), x1 = std::max(x1, parts[k].position.x);
+                y0 = std::min(y0, parts[k].position.y), y1 = std::max(y1, parts[k].position.y);
+                u0 = std::min(u0, parts[k].uv.x), u1 = std::max(u1, parts[k].uv.x);
+                v0 = std::min(v0, parts[k].uv.y), v1 = std::max(v1, parts[k].uv.y);
+            }
+            const auto sw = static_cast<float>(source->w), sh = static_cast<float>(source->h);
+            const auto dh = static_cast<float>(size.height);
+            SDL_Rect from{static_cast<int>(std::lround(u0 * sw)), static_cast<int>(std::lround((1 - v1) * sh)), 0, 0};
+            from.w = static_cast<int>(std::lround(u1 * sw)) - from.x;
+            from.h = static_cast<int>(std::lround((1 - v0) * sh)) - from.y;
+            SDL_Rect to{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
+            to.w = static_cast<int>(std::lround(x1)) - to.x;
+            to.h = static_cast<int>(std::lround(dh - y0)) - to.y;
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_SoftStretchLinear(source, &from, out, &to);
+        }
+    }
+    SDL_FreeSurface(source);
+    return out;
+}
+
+SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
+    // Several sizes in one frame are several pictures on screen, each wanted sharp; only a size that moves
+    // from frame to frame waits.
+    if (e.levels.empty() || e.rasterisedAt == frame_ || frame_ >= e.rasterisedAt + kSettleFrames) return nullptr;
+    Level* closest = nullptr;
+    float best = 0;
+    for (Level& l : e.levels) {
+        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0)) continue;
+        const float off =
+            std::abs(std::log(static_cast<float>(l.size.width) / static_cast<float>(size.width))) +
+            std::abs(std::log(static_cast<float>(l.size.height) / static_cast<float>(size.height)));
+        if (!closest || off < best) {
+            closest = &l;
+            best = off;
+        }
+    }
+    return closest;
 }
 
 void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
@@ -232,11 +310,11 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
-        const int bucket = BucketOf(e, r.pixelWidth, r.pixelHeight);
-        if (FindLevel(e, bucket)) continue;
+        const Size size = SizeOf(e, r);
+        if (FindLevel(e, size) || WhileResizing(e, size)) continue;
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
-                                        [&](const Job& j) { return j.entry == &e && j.bucket == bucket; });
-        if (!queued) jobs_.push_back({&e, r.id, bucket, nullptr, {}});
+                                        [&](const Job& j) { return j.entry == &e && j.size == size; });
+        if (!queued) jobs_.push_back({&e, r.id, size, r.border, nullptr, {}});
     }
     if (jobs_.size() < 2) return;  // one picture is drawn as fast where it is met
     // Rasterising is the slow part of showing a new screen and each picture is independent: spread it over
@@ -247,7 +325,7 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     auto work = [&] {
         for (size_t i = next++; i < jobs_.size(); i = next++) {
             Job& j = jobs_[i];
-            j.surface = Rasterise(*j.entry, j.bucket);
+            j.surface = MakeSurface(*j.entry, j.size, j.border);
             if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         }
     };
@@ -258,45 +336,69 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     for (std::thread& t : threads) t.join();
     for (Job& j : jobs_) {
         if (!j.surface) SDL_SetError("%s", j.error.c_str());
-        LoadLevel(*j.entry, j.id, j.bucket, j.surface);
+        LoadLevel(*j.entry, j.id, j.size, j.surface);
     }
     jobs_.clear();
 }
 
-SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, int bucket, SDL_Surface* surface) {
+SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface) {
     if (!surface) {
         WarnMissing(e, id, std::string("cannot read ") + e.path.string() + ": " + SDL_GetError());
         return nullptr;
     }
     Level level;
-    level.bucket = bucket;
+    level.size = size;
+    level.lastUsed = frame_;
     level.plain = Upload(surface, 0);
+    level.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
     SDL_FreeSurface(surface);
     if (!level.plain.texture) {
         WarnMissing(e, id, std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
+    bytes_ += level.bytes;
+    e.rasterisedAt = frame_;
     e.levels.push_back(std::move(level));
     return &e.levels.back();
 }
 
+SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size, const SpriteBorder& border) {
+    Level* level = FindLevel(e, size);
+    if (!level) level = WhileResizing(e, size);
+    if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));
+    return level;
+}
+
 SpriteTexture SpriteCache::Get(std::string_view id, float pixelWidth, float pixelHeight,
                                const SpriteVariant& variant) {
+    SpriteRequest request;
+    request.id = id;
+    request.pixelWidth = pixelWidth;
+    request.pixelHeight = pixelHeight;
+    return Get(request, variant);
+}
+
+SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant& variant) {
+    const std::string_view id = request.id;
     Entry& e = Lookup(id);
     if (e.missing) {
         WarnMissing(e, id, "no such sprite file");
         return Placeholder();
     }
-    const int bucket = BucketOf(e, pixelWidth, pixelHeight);
-    Level* level = FindLevel(e, bucket);
-    if (!level) level = LoadLevel(e, id, bucket, Rasterise(e, bucket));
+    const Size size = SizeOf(e, request);
+    Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
+    level->lastUsed = frame_;
     if (variant.look == SpriteLook::Plain) return level->plain;
 
     const SpriteVariant key = variant.Quantised();
     for (const Variant& v : level->variants)
         if (v.key == key) return v.texture;
-    if (!level->surface) level->surface = Rasterise(e, bucket);
+    if (!level->surface) {
+        level->surface = MakeSurface(e, level->size, request.border);
+        if (level->surface) level->bytes += static_cast<size_t>(level->surface->pitch) * level->surface->h;
+        if (level->surface) bytes_ += static_cast<size_t>(level->surface->pitch) * level->surface->h;
+    }
     if (!level->surface) return level->plain;
     SDL_Surface* made = nullptr;
     int pad = 0;
@@ -319,12 +421,58 @@ SpriteTexture SpriteCache::Get(std::string_view id, float pixelWidth, float pixe
     SDL_FreeSurface(made);
     if (!t.texture) return level->plain;
     // A tweened setting walks through many steps; keep only the latest few of them.
+    const size_t bytes = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
     if (level->variants.size() >= kMaxVariants) {
-        SDL_DestroyTexture(level->variants.front().texture.texture);
+        const SpriteTexture& old = level->variants.front().texture;
+        const size_t oldBytes = static_cast<size_t>(old.width) * static_cast<size_t>(old.height) * 4;
+        level->bytes -= std::min(level->bytes, oldBytes);
+        bytes_ -= std::min(bytes_, oldBytes);
+        SDL_DestroyTexture(old.texture);
         level->variants.erase(level->variants.begin());
     }
     level->variants.push_back({key, t});
+    level->bytes += bytes;
+    bytes_ += bytes;
     return t;
+}
+
+void SpriteCache::Trim() {
+    if (frame_ >= lastSweep_ + kStaleFrames / 2) {
+        lastSweep_ = frame_;
+        DropStaleSizes();
+    }
+    while (bytes_ > budget_ && EvictOldest()) {
+    }
+}
+
+void SpriteCache::DropStaleSizes() {
+    for (auto& [id, entry] : entries_) {
+        if (entry.levels.size() < 2) continue;
+        uint64_t newest = 0;
+        for (const Level& l : entry.levels) newest = std::max(newest, l.lastUsed);
+        std::erase_if(entry.levels, [&](Level& l) {
+            if (l.lastUsed + kStaleFrames > frame_ || l.lastUsed == newest) return false;
+            Release(l);
+            return true;
+        });
+    }
+}
+
+bool SpriteCache::EvictOldest() {
+    Entry* owner = nullptr;
+    size_t index = 0;
+    uint64_t oldest = frame_;
+    for (auto& [id, entry] : entries_)
+        for (size_t i = 0; i < entry.levels.size(); ++i)
+            if (entry.levels[i].lastUsed < oldest) {
+                oldest = entry.levels[i].lastUsed;
+                owner = &entry;
+                index = i;
+            }
+    if (!owner) return false;  // everything left was drawn this frame
+    Release(owner->levels[index]);
+    owner->levels.erase(owner->levels.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 
 class Canvas;
 
-enum class GraphicKind : int32_t { Other = 0, Image = 1, RawImage = 2, Text = 3 };
+enum class GraphicKind : int32_t { Other = 0, Image = 1, RawImage = 2, Text = 3, Gradient = 4 };
 
 // Base of everything drawn on a canvas: a colour, whether the pointer can hit it, and a material. It
 // registers with the nearest canvas above it while enabled. The renderer reads it through the const

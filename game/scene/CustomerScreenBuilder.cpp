@@ -39,7 +39,7 @@ CustomerScreenBuilder::Objects CustomerScreenBuilder::Build(SceneBuilder& builde
     out.counter = builder.Picture("Counter", root, counter, "scene/counter");
     FollowDaylight(*out.street);
     FollowDaylight(*out.counter);
-    builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.45f});
+    builder.Vignette("Vignette", root, 0.45f);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/day/GameManager.h"
@@ -27,9 +28,12 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
     out.tapArea->targetGraphic()->SetColor({1, 1, 1, 0});
 
     builder.Tint("Veil", root, Place::Fill(), {0.23f, 0.12f, 0.05f, 0.28f});
-    builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.85f});
-    // A warm dusk rising under the words, so they read over any city: one smooth gradient.
-    builder.Picture("Shade", root, Place::Between({0, 0}, {1, 0.5f}, -300, 0, -300, 0), "ui/menu_shade");
+    builder.Vignette("Vignette", root, 0.85f);
+    // A warm dusk rising under the words, so they read over any city: one smooth gradient (flat bands,
+    // no texture), clear at the middle of the screen and strongest along the bottom fifth.
+    engine::Gradient dusk;
+    dusk.SetKeys({{{0.2f, 0.1f, 0.04f, 1}, 0}}, {{0.4f, 0}, {0.4f, 0.19f}, {0.2f, 0.55f}, {0, 1}});
+    builder.Shade("Shade", root, Place::Between({0, 0}, {1, 0.5f}), dusk, false);
     // The logo and the title stand in the sky, placed from the middle as the backdrop is, so the skyline
     // (the citadel's towers reach about 40 units above the middle) never shows through the letters.
     builder.Picture("Logo", root, Place::At({0.5f, 0.5f}, {0, 318}, {480, 240}), "ui/logo");

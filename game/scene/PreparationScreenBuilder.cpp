@@ -45,7 +45,7 @@ PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& 
     out.containerLabelsText =
         builder.Label("ContainerLabels", out.shelf, Place::At({0.5f, 0}, {0, -30}, {1100, 44}), "", labels);
 
-    builder.Picture("Vignette", root, Place::Fill(), "scene/vignette", {1, 1, 1, 0.4f});
+    builder.Vignette("Vignette", root, 0.4f);
     out.closeButton =
         builder.Button("CloseButton", root, Place::At({0, 0.5f}, {0, 0.5f}, {36, 120}, {120, 120}),
                        "ui/button_back", OnGame([](GameManager& g) {

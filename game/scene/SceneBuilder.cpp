@@ -7,6 +7,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GradientRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
@@ -87,7 +88,28 @@ engine::Image* SceneBuilder::Picture(std::string_view name, engine::Object* pare
 
 engine::Image* SceneBuilder::Tint(std::string_view name, engine::Object* parent, const Place& place,
                                   engine::Color color) {
-    return Picture(name, parent, place, "ui/white_square", color);
+    auto* image = Node(name, parent, place)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::GradientRect* SceneBuilder::Shade(std::string_view name, engine::Object* parent, const Place& place,
+                                          const engine::Gradient& gradient, bool radial) {
+    auto* shade = Node(name, parent, place)->AddComponent<engine::GradientRect>();
+    shade->SetGradient(gradient);
+    shade->SetShape(radial ? engine::GradientShape::Radial : engine::GradientShape::Vertical);
+    shade->SetRaycastTarget(false);
+    return shade;
+}
+
+engine::GradientRect* SceneBuilder::Vignette(std::string_view name, engine::Object* parent, float alpha) {
+    // Clear over the middle, darkening from seven tenths of the way out to half black at the corners.
+    engine::Gradient gradient;
+    gradient.SetKeys({{{0, 0, 0, 1}, 0}}, {{0, 0}, {0, 0.7f}, {0.5f, 1}});
+    engine::GradientRect* shade = Shade(name, parent, Place::Fill(), gradient, true);
+    shade->SetColor({1, 1, 1, alpha});
+    return shade;
 }
 
 void SceneBuilder::StyleText(engine::Text& text, const TextStyle& style) {

@@ -17,6 +17,8 @@
 
 namespace engine {
 class Button;
+class Gradient;
+class GradientRect;
 class CanvasGroup;
 class Font;
 class Image;
@@ -79,9 +81,15 @@ public:
     // An image of the sprite on a new object; sliced when the sprite has a nine-slice border.
     engine::Image* Picture(std::string_view name, engine::Object* parent, const Place& place,
                            std::string_view spriteId, engine::Color color = kWhite);
-    // A plain tint rectangle (ui/white_square), e.g. a dimmer behind a popup.
+    // A plain tint rectangle (an image without a sprite: flat colour, no texture), e.g. a dimmer behind a
+    // popup.
     engine::Image* Tint(std::string_view name, engine::Object* parent, const Place& place,
                         engine::Color color);
+    // A rectangle shaded by a gradient, bottom to top or centre to corners (drawn as vertex colours).
+    engine::GradientRect* Shade(std::string_view name, engine::Object* parent, const Place& place,
+                                const engine::Gradient& gradient, bool radial);
+    // The darkened edges over a screen, as strong as `alpha` at the corners.
+    engine::GradientRect* Vignette(std::string_view name, engine::Object* parent, float alpha);
     // Adds the sprite's image to an existing object.
     engine::Image* AddImage(engine::Object& object, std::string_view spriteId, engine::Color color = kWhite);
 

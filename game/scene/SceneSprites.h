@@ -1,7 +1,7 @@
 #pragma once
 // The sprites that the authored scene shows, by id ("ui/panel", "scene/counter"). Each sprite is made on
-// first use with the size read from its SVG's root tag, so layout and aspect work headless as well as on
-// screen; the renderer draws it by id. The chrome that stretches (panels, buttons, pills) gets a
+// first use with the size read from its SVG's root tag (engine::SvgSize, as the renderer reads it), so
+// layout and aspect work headless as well as on screen; the renderer draws it by id. The chrome that stretches (panels, buttons, pills) gets a
 // nine-slice border here. GameApp owns the set for its asset folder; it outlives the world, so images may
 // hold plain pointers to its sprites.
 #include <filesystem>
@@ -27,9 +27,6 @@ public:
     bool Exists(std::string_view id) const;
     // That file (the SVG when both exist); empty when neither does.
     std::filesystem::path FileOf(std::string_view id) const;
-
-    // Width and height from an SVG root tag (width/height, else the viewBox); false when neither is there.
-    static bool ReadSvgSize(std::string_view svg, float& width, float& height);
 
 private:
     std::filesystem::path folder_;

@@ -22,23 +22,86 @@ TEST_F(SpriteCacheTest, MissingSpriteDrawsAPlaceholderAndWarnsOnceByName) {
     EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("\"ui/no_such_thing\""), std::string::npos);
 }
 
-TEST_F(SpriteCacheTest, SameSpriteAtTwoScalesGetsTwoRasterisationsAndReusesEach) {
+TEST_F(SpriteCacheTest, RasterisesAtTheDrawnWholePixelSizeAndReusesIt) {
     SpriteCache& cache = backend_->sprites();
     const Sprite* wide = cache.Find("ui/wide");
     EXPECT_EQ(wide->width, 200);
     EXPECT_EQ(wide->height, 100);
-    const SpriteTexture small = cache.Get("ui/wide", 50, 25);
-    const SpriteTexture large = cache.Get("ui/wide", 400, 200);
-    EXPECT_FALSE(small.placeholder);
-    EXPECT_NE(small.texture, large.texture);
-    // Rasterised at the bucket covering the drawn size, keeping the aspect.
-    EXPECT_EQ(small.width, SpriteCache::Bucket(50));
-    EXPECT_EQ(small.height, SpriteCache::Bucket(50) / 2);
-    EXPECT_EQ(large.width, SpriteCache::Bucket(400));
+    struct Case {
+        float w, h;
+        int width, height;
+    };
+    // Rounded to whole pixels; a stretched draw is rasterised stretched, filling its whole texture.
+    const Case cases[] = {{50.4f, 25.2f, 50, 25}, {400, 200, 400, 200}, {99.6f, 100.2f, 100, 100}};
+    for (const Case& c : cases) {
+        const SpriteTexture t = cache.Get("ui/wide", c.w, c.h);
+        EXPECT_FALSE(t.placeholder);
+        EXPECT_EQ(t.width, c.width) << c.w;
+        EXPECT_EQ(t.height, c.height) << c.h;
+        EXPECT_TRUE(t.opaque) << c.w;
+        const uint64_t made = cache.texturesCreated();
+        EXPECT_EQ(cache.Get("ui/wide", c.w, c.h).texture, t.texture);
+        EXPECT_EQ(cache.texturesCreated(), made);
+    }
+}
+
+TEST_F(SpriteCacheTest, SlicedPictureIsComposedAtTheDrawnSize) {
+    SpriteCache& cache = backend_->sprites();
+    SpriteRequest request;
+    request.id = "ui/red";
+    request.pixelWidth = 300;
+    request.pixelHeight = 90;
+    request.sliceScale = 1.5f;
+    request.border = {10, 10, 10, 10};
+    const SpriteTexture t = cache.Get(request);
+    EXPECT_EQ(t.width, 300);
+    EXPECT_EQ(t.height, 90);
+    EXPECT_TRUE(t.opaque);  // the nine parts cover it edge to edge
+    EXPECT_NE(t.texture, cache.Get("ui/red", 300, 90).texture);
+}
+
+TEST_F(SpriteCacheTest, MemoryStaysWithinTheBudgetAndOldSizesGoAfterAResize) {
+    SpriteCache& cache = backend_->sprites();
+    cache.Clear();
+    const size_t budget = 4 * 64 * 64 * 4;
+    cache.SetBudget(budget);
+    // A new size every frame (a window being dragged larger): never more than the budget past a frame.
+    for (int frame = 0; frame < 40; ++frame) {
+        cache.BeginFrame();
+        const SpriteTexture now = cache.Get("ui/red", 40.0f + static_cast<float>(frame), 40);
+        cache.Get("ui/white", 32, 32);
+        cache.Trim();
+        EXPECT_LE(cache.bytesHeld(), budget) << frame;
+        EXPECT_EQ(cache.Get("ui/red", 40.0f + static_cast<float>(frame), 40).texture, now.texture);
+    }
+    // Settled at one size: the sizes drawn before it go once they have not been drawn for a while.
+    cache.SetBudget(size_t{64} << 20);
+    for (int frame = 0; frame < 300; ++frame) {
+        cache.BeginFrame();
+        cache.Get("ui/red", 128, 128);
+        cache.Trim();
+    }
+    EXPECT_EQ(cache.bytesHeld(), size_t{128} * 128 * 4 + size_t{32} * 32 * 4);
+}
+
+TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
+    SpriteCache& cache = backend_->sprites();
+    cache.Clear();
+    cache.SetBudget(size_t{64} << 20);
     const uint64_t made = cache.texturesCreated();
-    EXPECT_EQ(cache.Get("ui/wide", 52, 26).texture, small.texture);  // same bucket
-    EXPECT_EQ(cache.Get("ui/wide", 400, 200).texture, large.texture);
-    EXPECT_EQ(cache.texturesCreated(), made);
+    for (int frame = 0; frame < 24; ++frame) {
+        cache.BeginFrame();
+        const SpriteTexture t = cache.Get("ui/white", 32.0f + static_cast<float>(frame), 32);
+        EXPECT_NE(t.texture, nullptr);
+        cache.Trim();
+    }
+    EXPECT_LE(cache.texturesCreated() - made, 3u);
+    // Once the size holds still it gets its own texture.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame();
+        cache.Get("ui/white", 80, 32);
+    }
+    EXPECT_EQ(cache.Get("ui/white", 80, 32).width, 80);
 }
 
 TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
@@ -52,13 +115,6 @@ TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
     const SpriteTexture outline = cache.Get("ui/red", 64, 64, {SpriteLook::Outline});
     EXPECT_GT(outline.pad, 0);
     EXPECT_EQ(outline.width, a.width + 2 * outline.pad);
-}
-
-TEST(SpriteBucketTest, RoundsUpToQuarterStepsThenToStepsOf128) {
-    const std::pair<float, int> cases[] = {{1, 16},      {16, 16},     {16.5f, 20},  {100, 112},
-                                           {128, 128},   {129, 160},   {1000, 1024}, {1024, 1024},
-                                           {1025, 1152}, {1920, 1920}, {5000, 4096}};
-    for (auto [pixels, bucket] : cases) EXPECT_EQ(SpriteCache::Bucket(pixels), bucket) << pixels;
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "engine/ui/GradientRect.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Rows a radial gradient is cut into, and samples along a row or a column where its colour is read.
+constexpr int kRadialRows = 192;
+constexpr int kSamples = 512;
+
+// The colour as the screen will hold it: runs of equal bytes are one flat band.
+uint32_t Bytes(Color c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
+
+void AppendQuad(float x0, float y0, float x1, float y1, Color c, std::vector<ColoredVertex>& out) {
+    const ColoredVertex bl{{x0, y0}, c}, tl{{x0, y1}, c}, tr{{x1, y1}, c}, br{{x1, y0}, c};
+    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+}
+
+}  // namespace
+
+void GradientRect::SetGradient(Gradient gradient) {
+    gradient_ = std::move(gradient);
+    cachedRect_ = {};
+    MarkChanged();
+}
+
+void GradientRect::SetShape(GradientShape shape) {
+    shape_ = shape;
+    cachedRect_ = {};
+    MarkChanged();
+}
+
+void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
+    const Rect rect = localRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    if (!(rect == cachedRect_)) {
+        cache_.clear();
+        if (shape_ == GradientShape::Vertical) {
+            AppendVertical(rect, cache_);
+        } else {
+            AppendRadial(rect, cache_);
+        }
+        // Grouped by colour (bands never overlap, so their order does not matter): a renderer can fill
+        // every band of one colour in one call.
+        std::vector<std::pair<uint32_t, size_t>> order(cache_.size() / 6);
+        for (size_t i = 0; i < order.size(); ++i) order[i] = {Bytes(cache_[i * 6].color), i};
+        std::sort(order.begin(), order.end());
+        std::vector<ColoredVertex> sorted;
+        sorted.reserve(cache_.size());
+        for (const auto& [key, band] : order)
+            sorted.insert(sorted.end(), cache_.begin() + static_cast<std::ptrdiff_t>(band * 6),
+                          cache_.begin() + static_cast<std::ptrdiff_t>(band * 6 + 6));
+        cache_.swap(sorted);
+        cachedRect_ = rect;
+    }
+    out.insert(out.end(), cache_.begin(), cache_.end());
+}
+
+void GradientRect::AppendRuns(float from, float to, const std::function<Color(float)>& colorAt,
+                              const std::function<void(float, float, Color)>& emit) const {
+    // Neighbouring samples that land on the same screen colour merge into one flat band, so the bands are
+    // as fine as the screen can show and no finer.
+    const float step = (to - from) / kSamples;
+    float start = from;
+    Color first = colorAt(from + step * 0.5f);
+    uint32_t bytes = Bytes(first);
+    for (int i = 1; i <= kSamples; ++i) {
+        const float at = from + step * (static_cast<float>(i) + 0.5f);
+        const Color c = i < kSamples ? colorAt(at) : Color{};
+        const uint32_t b = i < kSamples ? Bytes(c) : ~bytes;
+        if (b == bytes) continue;
+        const float end = i < kSamples ? from + step * static_cast<float>(i) : to;
+        if ((bytes & 0xFF) != 0) emit(start, end, first);  // what the screen shows as clear is left out
+        start = end;
+        first = c;
+        bytes = b;
+    }
+}
+
+void GradientRect::AppendVertical(Rect rect, std::vector<ColoredVertex>& out) const {
+    AppendRuns(
+        rect.y, rect.yMax(), [&](float y) { return gradient_.Evaluate((y - rect.y) / rect.height); },
+        [&](float y0, float y1, Color c) { AppendQuad(rect.x, y0, rect.xMax(), y1, c, out); });
+}
+
+void GradientRect::AppendRadial(Rect rect, std::vector<ColoredVertex>& out) const {
+    // t runs from 0 at the centre to 1 at the corners, along ellipses of the rect's aspect.
+    const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
+    const float rx = rect.width * 0.5f * std::sqrt(2.0f), ry = rect.height * 0.5f * std::sqrt(2.0f);
+    const float rowHeight = rect.height / kRadialRows;
+    for (int row = 0; row < kRadialRows; ++row) {
+        const float y0 = rect.y + rowHeight * static_cast<float>(row), y1 = y0 + rowHeight;
+        const float v = ((y0 + y1) * 0.5f - cy) / ry;
+        AppendRuns(
+            rect.x, rect.xMax(),
+            [&](float x) {
+                const float u = (x - cx) / rx;
+                return gradient_.Evaluate(std::sqrt(u * u + v * v));
+            },
+            [&](float x0, float x1, Color c) { AppendQuad(x0, y0, x1, y1, c, out); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// How a gradient rectangle runs its gradient: from the bottom edge (0) to the top (1), or from the
+// centre (0) out to the corners (1) along ellipses of the rect's aspect.
+enum class GradientShape : int32_t { Vertical = 0, Radial = 1 };
+
+// A vertex of a gradient rectangle: a point in the graphic's local space and its colour there.
+struct ColoredVertex {
+    Vector2 position;
+    Color color;
+};
+
+// A rectangle coloured by a gradient (a dusk shade, a vignette), drawn as flat-coloured bands, each as
+// narrow as one step of the screen's 8-bit colour, so it costs no texture of its size, looks smooth at any
+// size, and every band is a plain rectangle fill (which software drawing does far faster than a
+// colour-interpolated triangle). The graphic's colour multiplies the gradient's. Fully transparent parts
+// are left out. The bands are kept until the rect or the gradient changes.
+class GradientRect : public Graphic {
+public:
+    GraphicKind kind() const override { return GraphicKind::Gradient; }
+
+    const Gradient& gradient() const { return gradient_; }
+    void SetGradient(Gradient gradient);
+    GradientShape shape() const { return shape_; }
+    void SetShape(GradientShape shape);
+
+    // Appends the triangles to draw (three vertices each, two per band: bottom-left, top-left, top-right,
+    // bottom-left, top-right, bottom-right), in local space, inside the rect, bands of one colour together.
+    void AppendGeometry(std::vector<ColoredVertex>& out) const;
+
+private:
+    void AppendVertical(Rect rect, std::vector<ColoredVertex>& out) const;
+    void AppendRadial(Rect rect, std::vector<ColoredVertex>& out) const;
+    // Splits from..to into runs of one screen colour and emits each run that is not fully transparent.
+    void AppendRuns(float from, float to, const std::function<Color(float)>& colorAt,
+                    const std::function<void(float, float, Color)>& emit) const;
+
+    Gradient gradient_;
+    GradientShape shape_ = GradientShape::Vertical;
+    mutable std::vector<ColoredVertex> cache_;
+    mutable Rect cachedRect_;
+};
+
+}  // namespace engine
