@@ -7,8 +7,13 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -30,6 +35,8 @@ constexpr size_t kMaxVariants = 12;
 constexpr uint64_t kStaleFrames = 120;
 // A picture whose drawn size changes is rasterised again at most this often.
 constexpr uint64_t kSettleFrames = 8;
+// Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
+constexpr size_t kBandPixels = 256 * 1024;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
@@ -49,20 +56,42 @@ void RemoveAttribute(std::string& tag, std::string_view name) {
     }
 }
 
-// The SVG with its root tag set to draw its view box into exactly w x h pixels, stretched when the
-// aspect differs, so the rasteriser fills the whole surface.
-std::string SizedSvg(const std::string& text, float naturalW, float naturalH, int w, int h) {
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
+// The SVG with its root tag set to draw rows rowFrom..rowTo of its view box, as drawn into w x h pixels
+// (stretched when the aspect differs), into exactly w x (rowTo - rowFrom) pixels, so the rasteriser fills
+// the whole surface and bands of one picture can be rasterised apart and laid edge to edge.
+std::string SizedSvg(const std::string& text, float naturalW, float naturalH, int w, int h, int rowFrom,
+                     int rowTo) {
     const size_t open = text.find("<svg");
     const size_t close = open == std::string::npos ? open : text.find('>', open);
     if (close == std::string::npos) return text;
     std::string tag = text.substr(open, close - open);
     const bool selfClosing = !tag.empty() && tag.back() == '/';
     if (selfClosing) tag.pop_back();
-    for (std::string_view name : {"width", "height", "preserveAspectRatio"}) RemoveAttribute(tag, name);
-    if (tag.find(" viewBox=") == std::string::npos && tag.find("\tviewBox=") == std::string::npos &&
-        tag.find("\nviewBox=") == std::string::npos)
-        tag += " viewBox=\"0 0 " + std::to_string(naturalW) + " " + std::to_string(naturalH) + "\"";
-    tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+    float box[4] = {0, 0, naturalW, naturalH};
+    if (const size_t at = tag.find("viewBox="); at != std::string::npos && at + 9 < tag.size()) {
+        float read[4] = {0, 0, 0, 0};
+        const char* p = tag.c_str() + at + 9;
+        bool ok = true;
+        for (float& v : read) {
+            char* end = nullptr;
+            v = std::strtof(p, &end);
+            ok = ok && end != p;
+            p = end;
+            while (*p == ' ' || *p == ',') ++p;
+        }
+        if (ok && read[2] > 0 && read[3] > 0) std::copy(read, read + 4, box);
+    }
+    for (std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"}) RemoveAttribute(tag, name);
+    const float top = box[1] + box[3] * static_cast<float>(rowFrom) / static_cast<float>(h);
+    const float tall = box[3] * static_cast<float>(rowTo - rowFrom) / static_cast<float>(h);
+    tag += " viewBox=\"" + Number(box[0]) + " " + Number(top) + " " + Number(box[2]) + " " + Number(tall) +
+           "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(rowTo - rowFrom) +
            "\" preserveAspectRatio=\"none\"";
     if (selfClosing) tag += "/";
     return text.substr(0, open) + tag + text.substr(close);
@@ -102,7 +131,14 @@ SpriteVariant SpriteVariant::Quantised() const {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesFolder)
-    : renderer_(renderer), folder_(std::move(spritesFolder)) {}
+    : renderer_(renderer), folder_(std::move(spritesFolder)) {
+#ifdef __GLIBC__
+    // Pixel buffers come and go in megabytes, many on worker threads: a fixed threshold keeps each of them
+    // in its own mapping, handed back whole when freed, instead of glibc raising the threshold after the
+    // first free and parking later buffers in per-thread heaps it never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 SpriteCache::~SpriteCache() {
     Clear();
@@ -174,7 +210,8 @@ void SpriteCache::WarnMissing(Entry& e, std::string_view id, const std::string& 
     Log::Warning("Sprite \"" + std::string(id) + "\" cannot be drawn (" + why + "); a placeholder is shown");
 }
 
-SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size) const {
+SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size, int rowFrom, int rowTo) const {
+    if (rowTo < 0) rowTo = size.height;
     SDL_Surface* raw = nullptr;
     if (e.svg) {
         const auto text = Files::ReadText(e.path);
@@ -182,10 +219,11 @@ SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size) const {
             SDL_SetError("the file cannot be read");
             return nullptr;
         }
-        const std::string sized = SizedSvg(*text, e.sprite->width, e.sprite->height, size.width, size.height);
+        const std::string sized =
+            SizedSvg(*text, e.sprite->width, e.sprite->height, size.width, size.height, rowFrom, rowTo);
         SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
         if (!rw) return nullptr;
-        raw = IMG_LoadSizedSVG_RW(rw, size.width, size.height);
+        raw = IMG_LoadSizedSVG_RW(rw, size.width, rowTo - rowFrom);
         SDL_RWclose(rw);
     } else {
         raw = IMG_Load(e.path.string().c_str());
@@ -307,6 +345,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
 
 void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     jobs_.clear();
+    const size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
@@ -314,31 +353,70 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
         if (FindLevel(e, size) || WhileResizing(e, size)) continue;
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
-        if (!queued) jobs_.push_back({&e, r.id, size, r.border, nullptr, {}});
+        if (queued) continue;
+        // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
+        // rasterised side by side.
+        const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+        const int bands = size.sliceWidth == 0
+                              ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, workers))
+                              : 1;
+        for (int band = 0; band < bands; ++band)
+            jobs_.push_back({&e, r.id, size, r.border, size.height * band / bands,
+                             size.height * (band + 1) / bands, nullptr, {}});
     }
-    if (jobs_.size() < 2) return;  // one picture is drawn as fast where it is met
+    if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
+        jobs_.clear();
+        return;
+    }
     // Rasterising is the slow part of showing a new screen and each picture is independent: spread it over
     // the cores, then make the textures here (the renderer belongs to this thread).
-    const size_t workers =
-        std::min<size_t>(jobs_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs_.size(); i = next++) {
             Job& j = jobs_[i];
-            j.surface = MakeSurface(*j.entry, j.size, j.border);
+            const bool whole = j.rowFrom == 0 && j.rowTo == j.size.height;
+            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border) : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo);
             if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         }
     };
     std::vector<std::thread> threads;
-    threads.reserve(workers - 1);
-    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    const size_t spawned = std::min(jobs_.size(), workers) - 1;
+    threads.reserve(spawned);
+    for (size_t i = 0; i < spawned; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
-    for (Job& j : jobs_) {
-        if (!j.surface) SDL_SetError("%s", j.error.c_str());
-        LoadLevel(*j.entry, j.id, j.size, j.surface);
+    for (size_t i = 0; i < jobs_.size();) {
+        // The bands of one picture sit next to each other in the list.
+        size_t end = i + 1;
+        while (end < jobs_.size() && jobs_[end].entry == jobs_[i].entry && jobs_[end].size == jobs_[i].size) ++end;
+        SDL_Surface* surface = end - i == 1 ? jobs_[i].surface : Stitch(i, end);
+        if (!surface) {
+            for (size_t k = i; k < end; ++k)
+                if (!jobs_[k].error.empty()) SDL_SetError("%s", jobs_[k].error.c_str());
+        }
+        LoadLevel(*jobs_[i].entry, jobs_[i].id, jobs_[i].size, surface);
+        i = end;
     }
     jobs_.clear();
+}
+
+SDL_Surface* SpriteCache::Stitch(size_t from, size_t to) {
+    const Size size = jobs_[from].size;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (size_t k = from; k < to; ++k) {
+        const Job& j = jobs_[k];
+        if (whole && j.surface && j.surface->w == size.width && j.surface->h == j.rowTo - j.rowFrom) {
+            for (int y = 0; y < j.surface->h; ++y)
+                std::memcpy(static_cast<uint8_t*>(whole->pixels) + (j.rowFrom + y) * whole->pitch,
+                            static_cast<const uint8_t*>(j.surface->pixels) + y * j.surface->pitch,
+                            static_cast<size_t>(size.width) * 4);
+        } else if (whole) {
+            SDL_FreeSurface(whole);
+            whole = nullptr;
+        }
+        if (j.surface) SDL_FreeSurface(j.surface);
+    }
+    return whole;
 }
 
 SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface) {

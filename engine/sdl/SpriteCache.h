@@ -136,6 +136,8 @@ private:
         std::string_view id;
         Size size;
         SpriteBorder border;
+        int rowFrom;  // the band of rows it rasterises (the whole picture: 0 .. height)
+        int rowTo;
         SDL_Surface* surface;
         std::string error;
     };
@@ -148,7 +150,10 @@ private:
     Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
     // Takes ownership of `surface` (nullptr: the picture could not be read).
     Level* LoadLevel(Entry& entry, std::string_view id, Size size, SDL_Surface* surface);
-    SDL_Surface* Rasterise(const Entry& entry, Size size) const;
+    // Rows rowFrom..rowTo (all by default) of the picture drawn at `size`.
+    SDL_Surface* Rasterise(const Entry& entry, Size size, int rowFrom = 0, int rowTo = -1) const;
+    // One surface from the bands of jobs from..to (frees them); nullptr when one is missing.
+    SDL_Surface* Stitch(size_t from, size_t to);
     // The picture at `size`: rasterised, or for a slice size composed from the nine parts.
     SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border) const;
     SpriteTexture Upload(SDL_Surface* surface, int pad);

@@ -1,5 +1,10 @@
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
 #include "BackendFixture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/sdl/SpriteCache.h"
@@ -43,6 +48,51 @@ TEST_F(SpriteCacheTest, RasterisesAtTheDrawnWholePixelSizeAndReusesIt) {
         EXPECT_EQ(cache.Get("ui/wide", c.w, c.h).texture, t.texture);
         EXPECT_EQ(cache.texturesCreated(), made);
     }
+}
+
+// The pixels of `texture` copied to the top-left of the window, as the window shows them.
+std::vector<uint32_t> Shown(SDL_Renderer* r, SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect at{0, 0, tw, th};
+    SDL_RenderCopy(r, texture, nullptr, &at);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    return pixels;
+}
+
+TEST_F(SpriteCacheTest, ALargePictureRasterisedInBandsMatchesItRasterisedWhole) {
+    // A disc and a diagonal crossing every band edge, in two files of the same content.
+    for (const char* id : {"ui/disc_whole", "ui/disc_bands"})
+        std::ofstream(folder_ / "sprites" / (std::string(id) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+            << R"(<circle cx="30" cy="30" r="28" fill="#3366cc"/><path d="M0 0 L100 37" stroke="#cc3300")"
+            << R"( stroke-width="3"/></svg>)";
+    SpriteCache& cache = backend_->sprites();
+    const SpriteTexture whole = cache.Get("ui/disc_whole", 1024, 1024);
+    SpriteRequest requests[2];
+    requests[0].id = "ui/disc_bands";
+    requests[1].id = "ui/white";
+    for (SpriteRequest& r : requests) r.pixelWidth = r.pixelHeight = 1024;
+    cache.Prefetch(requests);
+    const uint64_t made = cache.texturesCreated();
+    const SpriteTexture bands = cache.Get("ui/disc_bands", 1024, 1024);
+    EXPECT_EQ(cache.texturesCreated(), made);  // the prefetch made it
+    ASSERT_EQ(bands.width, 1024);
+    ASSERT_EQ(bands.height, 1024);
+    SDL_Renderer* r = backend_->window().renderer();
+    const std::vector<uint32_t> a = Shown(r, whole.texture), b = Shown(r, bands.texture);
+    // The same picture: at a seam the rasteriser may shade an edge pixel a few steps (of 255) apart.
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                             static_cast<int>((b[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 6);
 }
 
 TEST_F(SpriteCacheTest, SlicedPictureIsComposedAtTheDrawnSize) {
