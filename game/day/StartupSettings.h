@@ -66,6 +66,7 @@ public:
     void SetUnlockableItems(std::vector<UnlockableItem*> items) { unlockableItems_ = std::move(items); }
     const std::vector<UnlockableItem*>& unlockableItems() const { return unlockableItems_; }
     void SetSkinnableItems(std::vector<ISkinTarget*> items) { skinnableItems_ = std::move(items); }
+    const std::vector<ISkinTarget*>& skinnableItems() const { return skinnableItems_; }
     // Names of the scene references that are not set.
     void AddMissingReferences(std::vector<std::string>& missing) const;
 

@@ -12,6 +12,7 @@
 #include "game/scene/CustomersBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
+#include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/screens/UIManager.h"
 
@@ -66,6 +67,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     engine::Object* screens = builder.Node("Screens", canvasObject, Place::Fill());
     out.customer = CustomerScreenBuilder::Build(builder, *screens);
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
+    out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject, catalogue, game);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);

@@ -16,6 +16,7 @@
 #include "game/scene/NewDayScreenBuilder.h"
 #include "game/scene/PauseMenuBuilder.h"
 #include "game/scene/PreparationScreenBuilder.h"
+#include "game/scene/PreparationTableBuilder.h"
 
 namespace engine {
 class Canvas;
@@ -43,6 +44,7 @@ public:
         EndOfDayScreenBuilder::Objects endOfDay;
         CustomerScreenBuilder::Objects customer;
         PreparationScreenBuilder::Objects preparation;
+        PreparationTableBuilder::Objects table;
         HudBuilder::Objects hud;
         PauseMenuBuilder::Objects pauseMenu;
         LanguageWindowBuilder::Objects languageWindow;

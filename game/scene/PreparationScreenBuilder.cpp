@@ -28,14 +28,14 @@ PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& 
     builder.Picture("Wall", root, wall, "scene/wall_tiles");
     builder.Tint("WallShade", root, wall, {0.18f, 0.1f, 0.05f, 0.18f});
 
-    out.shelf =
-        &builder.Picture("Shelf", root, Place::At({0.5f, 0.7f}, {0, 0}, {1200, 200}), "scene/storage_shelf")
-             ->gameObject();
     Place table = Place::Between({0, 0}, {1, 0}, -bleed, 0, -bleed, 0);
     table.pivot = {0.5f, 0};
     table.position = {0, 0};
     table.size.y = 470;
     builder.Picture("Table", root, table, "scene/prep_table");
+    // The shelves, fixtures and slots are built into this place (PreparationTableBuilder).
+    out.tableObjects = builder.Node("Table", root, Place::Fill());
+    out.shelf = builder.Node("JarShelf", root, Place::At({0.5f, 0}, {0.5f, 0.5f}, {0, 790}, {1720, 40}));
 
     // The jar labels hang under the shelf; their row is shown or hidden with the setting.
     TextStyle labels;

@@ -1,7 +1,7 @@
 #pragma once
-// Builds the preparation screen: the tiled wall with its shelves and the long preparation table. The
-// table's objects (kettle, glasses, jars and their labels) join it with the preparation subsystem. The
-// container labels are wired to the settings' switch; the close button leads back to the counter.
+// Builds the preparation screen: the tiled wall, the long preparation table, the jar labels and the way
+// back to the counter; what stands on the table is PreparationTableBuilder's. The container labels are
+// wired to the settings' switch.
 #include <vector>
 
 namespace engine {
@@ -22,7 +22,8 @@ public:
         AnimatedPanel* panel = nullptr;
         engine::Button* closeButton = nullptr;        // back to the counter
         engine::Text* containerLabelsText = nullptr;  // shown only while the container labels are
-        engine::Object* shelf = nullptr;
+        engine::Object* shelf = nullptr;         // the jar shelf's edge, where the labels hang
+        engine::Object* tableObjects = nullptr;  // what stands on the table goes in here
         std::vector<engine::Object*> containerLabels;  // the labels under the jars (none yet)
     };
 

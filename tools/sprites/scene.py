@@ -132,6 +132,27 @@ def gauge(kind):
     return draw
 
 
+def pouring_track(d):
+    # The cup's horizontal fill gauge: a dark pill with a water-blue groove, read left (empty) to right.
+    return group([rect(3, 3, 226, 38, fill="#3a2a20", rx=19, stroke=INK, sw=5),
+                  rect(14, 14, 204, 16, fill=d.hlin("#2f6f9e", "#5fc0f0", 14, 218), rx=8, op=0.85)])
+
+
+def pouring_needle(d):
+    # Points down onto the track; light from the upper left like every other brass piece.
+    return group([poly([(4, 4), (24, 4), (14, 26)], fill=d.vlin(P["brass_light"], P["brass"], 4, 26), stroke=INK, sw=3),
+                  circle(11, 9, 2.5, fill="#ffffff", op=0.5)])
+
+
+def prep_slot(d):
+    # A woven straw coaster where a cup or vessel stands on the table.
+    return group([shadow(90, 40, 84, 14, 0.2),
+                  ellipse(90, 34, 84, 24, fill=d.rad([(0, "#f2d27a"), (100, "#c9962e")], 70, 26, 90), stroke=INK, sw=4),
+                  ellipse(90, 34, 62, 17, fill=None, stroke=P["brass_dark"], sw=2, op=0.7),
+                  ellipse(90, 34, 40, 11, fill=None, stroke=P["brass_dark"], sw=2, op=0.6),
+                  ellipse(70, 28, 26, 6, fill="#ffffff", op=0.3)])
+
+
 def minigame_panel(d):
     return group([rect(6, 10, 788, 488, fill=P["shadow"], rx=34, op=0.3),
                   rect(6, 6, 788, 488, fill=d.vlin("#fdf4e2", "#e6cc9a", 6, 494), rx=34, stroke=P["brass_dark"], sw=8),
@@ -311,6 +332,9 @@ DRAWERS = {
     "heating_gauge_fill": (36, 292, gauge("fill")),
     "pouring_gauge_fill": (36, 292, gauge("water_fill")),
     "gauge_zone": (48, 40, gauge("zone")),
+    "pouring_gauge_track": (232, 44, pouring_track),
+    "pouring_gauge_needle": (28, 30, pouring_needle),
+    "prep_slot": (180, 60, prep_slot),
     "gauge_marker": (24, 28, gauge("marker")),
     "minigame_panel": (800, 500, minigame_panel),
     "minigame_dial": (128, 128, dial),

@@ -33,6 +33,9 @@ public:
     virtual void ApplySkin(const SkinScriptableObject& skin) = 0;
     // Records the current skin as equipped for the object's item type in the save record.
     virtual void SetEquippedSkin() = 0;
+    // Unlocks the shop entry of the object's default skin (an unlocked table object gets its own look);
+    // with apply, the entry's unlock also puts the skin on. Objects without a default skin do nothing.
+    virtual void UnlockDefaultSkin(bool apply) { (void)apply; }
 };
 
 // What the shop entries' unlock operations change: the save record's list of unlocked entries (in memory;

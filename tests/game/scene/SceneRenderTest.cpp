@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
@@ -12,11 +13,39 @@
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/day/GameManager.h"
+#include "game/day/UnlockableItem.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
+#include "game/foundation/catalogue/ShopItemScriptableObject.h"
+#include "game/foundation/save/DataManager.h"
+#include "game/preparation/items/DragSpawnUI.h"
+#include "game/preparation/items/ItemSlot.h"
+#include "game/preparation/items/PreparationTable.h"
+#include "game/preparation/items/SkinnableItem.h"
+#include "game/preparation/pouring/IPourSource.h"
+#include "game/preparation/pouring/PourSession.h"
+#include "game/preparation/vessels/Zimbrel.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
+
+// Pours into a cup the way a kettle does, for the picture of a pour.
+class RenderPour : public IPourSource {
+public:
+    bool CanStartPour() override { return !session; }
+    void BeginPour(PourSession&) override {}
+    void EndPour(PourSession& ended) override {
+        if (session.get() == &ended) session.reset();
+    }
+    void Into(Zimbrel& cup) {
+        session = PourSession::Create(*this, cup);
+        cup._session = session;
+        cup.StartPouring();
+    }
+    std::shared_ptr<PourSession> session;
+};
 
 struct Shot {
     const char* name;
@@ -67,6 +96,41 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("night", 75);
     game.OpenPreparationPanel();
     take("preparation", 45);
+    // Everything the shop sells that stands on the table, through the shop's own unlock.
+    {
+        const auto& unlockableItems = game.Settings().unlockableItems();
+        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
+        std::vector<ISkinnableItem*> skinnables;
+        for (ISkinTarget* target : game.Settings().skinnableItems())
+            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
+        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
+        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData) item->Unlock(context);
+    }
+    take("preparation-unlocked", 5);
+    {
+        // A tea glass lifted off its shelf lights the places that take it; put down, it takes tea.
+        DragSpawnUI* shelf = nullptr;
+        for (DragSpawnUI* place : engine::Object::FindObjectsOfType<DragSpawnUI>(false))
+            if (place->SpawnedItemType() == ItemType::Zimbrel) shelf = place;
+        ASSERT_NE(shelf, nullptr);
+        engine::PointerEventData data;
+        shelf->OnBeginDrag(data);
+        PreparationTable& table = *PreparationTable::Instance();
+        ASSERT_TRUE(table.currentGameObjectBeingDragged);
+        auto* cup = table.currentGameObjectBeingDragged.Get()->GetComponent<Zimbrel>();
+        cup->transform().SetPosition({shot.width * 0.45f, shot.height * 0.45f, 0});
+        take("preparation-drag", 35);
+        ItemSlot* slot = nullptr;
+        for (ItemSlot* s : engine::Object::FindObjectsOfType<ItemSlot>(false))
+            if (s->SlotLocation() == ItemLocation::InPreparationSlot && slot == nullptr) slot = s;
+        data.pointerCurrentRaycast.gameObject = &slot->gameObject();
+        shelf->OnEndDrag(data);
+        ASSERT_EQ(cup->CurrentSlot(), slot);
+        cup->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves, Ingredient::Mint});
+        RenderPour pour;
+        pour.Into(*cup);
+        take("preparation-pour", 150);
+    }
     game.OpenMenu();
     take("pause", 5);
     game.CloseMenu();

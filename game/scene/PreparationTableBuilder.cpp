@@ -1,0 +1,537 @@
+#include "game/scene/PreparationTableBuilder.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectMask.h"
+#include "game/day/GameManager.h"
+#include "game/day/UnlockableItem.h"
+#include "game/foundation/catalogue/Catalogue.h"
+#include "game/preparation/ingredients/IngredientContainer.h"
+#include "game/preparation/items/DragSpawnUI.h"
+#include "game/preparation/items/Highlightable.h"
+#include "game/preparation/items/ItemSlot.h"
+#include "game/preparation/items/PreparationTable.h"
+#include "game/preparation/items/SkinnableItem.h"
+#include "game/preparation/items/TableSprites.h"
+#include "game/preparation/items/WasherCabinet.h"
+#include "game/preparation/pouring/HeatingGauge.h"
+#include "game/preparation/pouring/PortableGasStove.h"
+#include "game/preparation/pouring/PouringGauge.h"
+#include "game/preparation/pouring/Samovar.h"
+#include "game/preparation/vessels/Zimbrel.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/scene/SceneSprites.h"
+
+namespace game {
+
+using engine::Vector2;
+
+namespace {
+
+// A box placed by its centre in the table's 1920 x 1080 frame (bottom-left origin).
+Place At(float x, float y, float w, float h) { return Place::At({0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}); }
+// A box placed by its centre relative to its parent's centre.
+Place Around(float x, float y, float w, float h) { return Place::At({0.5f, 0.5f}, {x, y}, {w, h}); }
+
+// The states a cup passes through on the table before it is heated or served.
+constexpr ItemState kCupStates[] = {ItemState::None, ItemState::HasIngredient,
+                                    static_cast<ItemState>(static_cast<int>(ItemState::HasIngredient) |
+                                                           static_cast<int>(ItemState::IsHeated))};
+
+struct CupKind {
+    ItemType type;
+    Container container;
+    const char* name;
+    const char* bodySkin;    // default skin key, or null for an unskinned body
+    const char* bodySprite;  // what the body shows before a skin
+    Vector2 size;
+    const char* liquid;
+    float maskHeight;  // the part of the cup through which liquid shows, from the top
+    bool saucer;
+};
+
+constexpr CupKind kCups[] = {
+    {ItemType::Zimbrel, Container::Zimbrel, "Zimbrel", "zimbrel_glass_default", "skins/zimbrel_glass_default_0",
+     {100, 140}, "recipes/black_tea_glass", 140, true},
+    {ItemType::ZimbrelWithHandle, Container::ZimbrelWithHandle, "ZimbrelWithHandle", "zimbrel_with_handle_default",
+     "skins/zimbrel_with_handle_default_0", {130, 140}, "recipes/milk_handle_glass", 140, false},
+    {ItemType::CoffeeCup, Container::CoffeeCup, "CoffeeCup", nullptr, "scene/coffee_cup", {120, 100},
+     "scene/coffee_cup_liquid", 42, false},
+    {ItemType::SaudiCoffeeCup, Container::SaudiCoffee, "SaudiCoffeeCup", nullptr, "scene/saudi_cup", {100, 84},
+     "scene/saudi_cup_liquid", 38, false},
+    {ItemType::ChineseCup, Container::ChineseCup, "ChineseCup", "chinese_cup_default", "skins/chinese_cup_default_0",
+     {120, 100}, "scene/chinese_cup_liquid", 40, false},
+};
+
+struct JarKind {
+    ItemType type;
+    Ingredient ingredient;
+    const char* skin;    // null: the jar sprite below, unskinned
+    const char* sprite;  // jar (slot 0) when unskinned
+    const char* contents;
+};
+
+constexpr JarKind kJars[] = {
+    {ItemType::BlackTeaIngredientContainer, Ingredient::BlackTeaLeaves, "tea_ingredient_container_default", nullptr,
+     "ingredients/black_tea_leaves_image"},
+    {ItemType::GreenTeaIngredientContainer, Ingredient::GreenTeaLeaves, "tea_ingredient_container_default", nullptr,
+     "ingredients/green_tea_leaves_image"},
+    {ItemType::LemonBasraiTeaIngredientContainer, Ingredient::LemonBasrai, "tea_ingredient_container_default",
+     nullptr, "ingredients/lemon_basrai_image"},
+    {ItemType::CoffeeIngredientContainer, Ingredient::Coffee, "tea_ingredient_container_default", nullptr,
+     "ingredients/coffee_image"},
+    {ItemType::SaudiCoffeeIngredientContainer, Ingredient::SaudiCoffee, "tea_ingredient_container_default", nullptr,
+     "ingredients/saudi_coffee_image"},
+    {ItemType::ChinaTeaContainer, Ingredient::ChineseTeaLeaves, "chinese_tea_container", nullptr,
+     "ingredients/chinese_tea_leaves_image"},
+    {ItemType::SugarIngredientContainer, Ingredient::Sugar, "sugar_container_default", nullptr,
+     "ingredients/sugar_image"},
+    {ItemType::CardamomIngredientContainer, Ingredient::Cardamom, "glass_ingredient_container_default", nullptr,
+     "ingredients/cardamom_image"},
+    {ItemType::CinnamonIngredientContainer, Ingredient::CinnamomumStick, "glass_ingredient_container_default",
+     nullptr, "ingredients/cinnamomum_stick_image"},
+    {ItemType::FlowerIngredientContainer, Ingredient::Flower, "glass_ingredient_container_default", nullptr,
+     "ingredients/flower_image"},
+    {ItemType::SaffronIngredientContainer, Ingredient::Saffron, "glass_ingredient_container_default", nullptr,
+     "ingredients/saffron_image"},
+    {ItemType::MintIngredientContainer, Ingredient::Mint, "glass_ingredient_container_default", nullptr,
+     "ingredients/mint_image"},
+    {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr},
+    {ItemType::SweetsIngredientContainer, Ingredient::SweetsIngredient, nullptr, "scene/sweets_container", nullptr},
+};
+
+// Keeps the table's 1080-high frame inside a screen that is wider than 16:9 (and so lower in canvas
+// units): the whole frame shrinks until its shelves clear the top bar.
+class FitFrameToHeight : public engine::Component {
+public:
+    static constexpr float kFrameHeight = 1080;
+
+protected:
+    void Update() override {
+        engine::RectTransform* parent = transform().parent();
+        if (parent == nullptr) return;
+        const float scale = std::min(1.0f, parent->rect().height / kFrameHeight);
+        if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1});
+    }
+};
+
+// The cup templates outlive every pool that clones them; a new scene build makes them anew, with the
+// builder their clones are made by (long after the scene build, from the same sprites and fonts).
+std::deque<engine::Prefab>& CupTemplates() {
+    static std::deque<engine::Prefab> templates;
+    return templates;
+}
+std::unique_ptr<SceneBuilder>& TemplateBuilder() {
+    static std::unique_ptr<SceneBuilder> builder;
+    return builder;
+}
+
+class Build {
+public:
+    Build(SceneBuilder& b, const Catalogue& c, PreparationTableBuilder::Objects& o) : b_(b), c_(c), out_(o) {}
+
+    // ---------------------------------------------------------------------------------- shared parts
+
+    SkinnableItem* Skin(engine::Object& object, ItemType type, const char* skinKey,
+                        std::vector<engine::Image*> images, bool listed = true) {
+        auto* skin = object.AddComponent<SkinnableItem>();
+        skin->itemType = type;
+        skin->imagesToApplySkin = std::move(images);
+        skin->currentSkinScriptableObject = skinKey != nullptr ? c_.FindSkin(skinKey) : nullptr;
+        if (listed) out_.skinnableItems.push_back(skin);
+        return skin;
+    }
+
+    UnlockableItem* Unlockable(engine::Object& object, ItemType type) {
+        auto* unlockable = object.AddComponent<UnlockableItem>();
+        unlockable->type = type;
+        out_.unlockableItems.push_back(unlockable);
+        return unlockable;
+    }
+
+    // A glow behind `shown` (a copy of its picture) and the shine on it; conditions need an Item here.
+    Highlightable* Glow(engine::Object& object, engine::Image& shown, std::vector<HighlightCondition> conditions,
+                        ItemLocation ownLocation) {
+        // The glow lies behind the picture: under the same parent just before it, or first under the object.
+        engine::Image* outline = nullptr;
+        if (&shown.gameObject() == &object && object.parent() != nullptr) {
+            const engine::RectTransform& rect = object.transform();
+            Place same = Place::At(rect.anchorMin(), rect.pivot(), rect.anchoredPosition(), rect.sizeDelta());
+            same.anchorMax = rect.anchorMax();
+            outline = b_.Picture("Outline", object.parent(), same, shown.sprite()->id);
+            outline->gameObject().SetSiblingIndex(object.GetSiblingIndex());
+        } else {
+            outline = b_.Picture("Outline", &object, Place::Fill(), shown.sprite()->id);
+            outline->gameObject().SetAsFirstSibling();
+        }
+        auto* glow = object.AddComponent<Highlightable>();
+        glow->outlineImage = outline;
+        glow->shineImages = {&shown};
+        glow->highlightConditions = std::move(conditions);
+        if (!glow->highlightConditions.empty() && object.GetComponent<Item>() == nullptr) {
+            auto* own = object.AddComponent<Item>();
+            own->itemLocation = ownLocation;
+        }
+        return glow;
+    }
+
+    static HighlightCondition WhenDragged(std::initializer_list<ItemType> types,
+                                          std::initializer_list<ItemState> states,
+                                          ItemLocation from = ItemLocation::Anywhere) {
+        HighlightCondition condition;
+        for (ItemType type : types) {
+            for (ItemState state : states) condition.whenItemsAreDragged.push_back({type, from, state});
+        }
+        return condition;
+    }
+
+    static HighlightCondition AnyCup(ItemLocation from = ItemLocation::Anywhere) {
+        HighlightCondition condition;
+        for (const CupKind& cup : kCups) {
+            for (ItemState state : kCupStates) condition.whenItemsAreDragged.push_back({cup.type, from, state});
+        }
+        return condition;
+    }
+
+    ItemSlot* Slot(engine::Object& object, ItemLocation location, std::vector<ItemType> accepted = {}) {
+        auto* slot = object.AddComponent<ItemSlot>();
+        slot->_slotLocation = location;
+        slot->_acceptedItemTypes = std::move(accepted);
+        return slot;
+    }
+
+    // ------------------------------------------------------------------------------------ cup template
+
+    void CupParts(engine::Object& root, const CupKind& kind) {
+        const float w = kind.size.x;
+        const float h = kind.size.y;
+        auto* group = SceneBuilder::Group(root, 1, true);
+        auto* cup = root.AddComponent<Zimbrel>();
+        cup->itemType = kind.type;
+        cup->containerType = kind.container;
+        cup->canvasGroup = group;
+        cup->returnToSlotSeconds = 0.5f;
+
+        engine::Image* saucer = nullptr;
+        if (kind.saucer) saucer = b_.Picture("Saucer", &root, Around(0, -h * 0.5f + 6, 160, 56), "skins/zimbrel_saucer_plain_0");
+        engine::Image* back = nullptr;
+        if (kind.type == ItemType::Zimbrel) back = b_.Picture("Back", &root, Place::Fill(), "scene/zimbrel_back");
+
+        engine::Object* mask = b_.Node("LiquidMask", &root, Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, {w, kind.maskHeight}));
+        mask->AddComponent<engine::RectMask>();
+        cup->liquidImage = b_.Picture("Liquid", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h}, {w, h}), kind.liquid);
+        cup->particleInLiquidImage = b_.Picture("Leaves", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h * 0.55f}, {w * 0.8f, 26}),
+                                                "scene/mint_leaves");
+        engine::Image* body = b_.Picture("Body", &root, Place::Fill(), kind.bodySprite);
+        cup->sugarObj = &b_.Picture("Sugar", &root, Around(0, -h * 0.3f, 34, 34), "ingredients/sugar_single")->gameObject();
+        cup->overpouringImage = b_.Picture("Spill", &root, Place::Fill(), "recipes/black_tea_overpour_1");
+        cup->overpouringImage->gameObject().SetActive(false);
+        cup->zimbrelBody = body;
+        cup->zimbrelBack = back;
+        cup->zimbrelSaucer = saucer;
+
+        engine::Image* zone = b_.Tint("DragZone", &root, Place::Fill(-10, -10, -10, -10), {1, 1, 1, 0});
+        zone->SetRaycastTarget(true);
+        zone->gameObject().SetTag("Zimbrel");
+        cup->dragZoneImage = zone;
+
+        engine::Image* star = b_.Picture("Star", &root, Around(0, h * 0.5f + 30, 90, 90), "scene/cup_star");
+        SceneBuilder::Group(star->gameObject(), 0, false);
+        star->gameObject().SetActive(false);
+        cup->starImage = star;
+
+        // The icons of what is inside, on an arc over the cup.
+        engine::Object* list = b_.Node("Ingredients", &root, Around(0, h * 0.5f + 44, 260, 90));
+        cup->rectTransformIngredientRadialGroup = SceneBuilder::Group(*list, 0, false);
+        const Vector2 arc[] = {{-96, -8}, {-34, 22}, {34, 22}, {96, -8}};
+        for (const Vector2& at : arc) {
+            engine::Image* holder = b_.Picture("Holder", list, Around(at.x, at.y, 58, 58), "ui/white_round", SceneBuilder::kCream);
+            cup->ingredientImages.push_back(b_.Picture("Icon", &holder->gameObject(), Place::Fill(6, 6, 6, 6), "ui/empty"));
+        }
+
+        // The fill gauge over the cup while it is poured into.
+        engine::Object* gauge = b_.Node("PouringGauge", &root, Around(0, h * 0.5f + 30, 232, 44));
+        auto* pouring = gauge->AddComponent<PouringGauge>();
+        pouring->canvasGroup = SceneBuilder::Group(*gauge, 0, false);
+        b_.AddImage(*gauge, "scene/pouring_gauge_track");
+        pouring->fillRegion = &gauge->transform();
+        pouring->greenZone = &b_.Picture("Zone", gauge, Place::At({0, 0}, {0, 0}, {0, 0}, {20, 44}), "scene/gauge_zone",
+                                         {1, 1, 1, 0.8f})->transform();
+        pouring->needle = &b_.Picture("Needle", gauge, Place::At({0, 0.5f}, {0.5f, 0}, {16, 14}, {28, 30}),
+                                      "scene/pouring_gauge_needle")->transform();
+        cup->pouringGauge = pouring;
+
+        if (kind.bodySkin != nullptr) Skin(root, kind.type, kind.bodySkin, {body}, false);
+        if (saucer != nullptr) Skin(root, ItemType::ZimbrelSaucer, "zimbrel_saucer_plain", {saucer}, false);
+        Glow(root, *body, {WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
+                                       {ItemState::HasIngredient, kCupStates[2]})},
+             ItemLocation::InPreparationSlot);
+        cup->shelfScale = 0.7f;
+        root.transform().SetSizeDelta(kind.size);
+        root.transform().SetLocalScale({cup->shelfScale, cup->shelfScale, 1});
+    }
+
+    const engine::Prefab& CupTemplate(const CupKind& kind) {
+        const CupKind* k = &kind;
+        const Catalogue* catalogue = &c_;
+        return CupTemplates().emplace_back(engine::Prefab{kind.name, [k, catalogue](engine::Object& root) {
+            // A clone's skins are reached through the shelf spawner, not the game manager's list.
+            PreparationTableBuilder::Objects unused;
+            Build(*TemplateBuilder(), *catalogue, unused).CupParts(root, *k);
+        }});
+    }
+
+    // --------------------------------------------------------------------------------------- fixtures
+
+    void Wall(engine::Object& table) {
+        // Two shelf boards: jars above, cups and vessel stands below.
+        // A board's top surface lies 55 px above its picture's centre.
+        const struct { float x, width, surface; } boards[] = {{960, 1720, 800}, {1130, 1380, 600}};
+        for (const auto& shelf : boards) {
+            engine::Image* board =
+                b_.Picture("Shelf", &table, At(shelf.x, shelf.surface + 55, shelf.width, 200), "skins/storage_shelf_silver_0");
+            Skin(board->gameObject(), ItemType::StorageShelf, "storage_shelf_silver", {board});
+        }
+    }
+
+    void Jars(engine::Object& table) {
+        float x = 260;
+        for (const JarKind& jar : kJars) {
+            engine::Object* object = b_.Node("Jar", &table, At(x, 800 + 55, 88, 110));
+            object->SetName(std::string("Jar ") + EnumMemberName(jar.type));
+            if (jar.contents != nullptr) b_.Picture("Contents", object, Place::Fill(14, 10, 14, 28), jar.contents);
+            std::string body = jar.skin != nullptr ? std::string("skins/") + jar.skin + "_0" : jar.sprite;
+            engine::Image* glass = b_.Picture("Glass", object, Place::Fill(), body);
+            std::vector<engine::Image*> images{glass};
+            if (jar.skin != nullptr) images.push_back(b_.Picture("Lid", object, Place::Fill(), std::string("skins/") + jar.skin + "_1"));
+            auto* container = object->AddComponent<IngredientContainer>();
+            container->ingredient = jar.ingredient;
+            out_.ingredientContainers.push_back(container);
+            if (jar.type == ItemType::MilkJarIngredientContainer) {
+                // The milk jar comes with its own stand, a table object of its own.
+                engine::Object* stand = b_.Node("MilkJarStand", &table, At(x, 804, 96, 10));
+                Unlockable(*stand, ItemType::MilkJar);
+            }
+            if (jar.skin != nullptr) Skin(*object, jar.type, jar.skin, images);
+            Glow(*object, *glass, {}, ItemLocation::InStorage);  // lit when newly unlocked
+            Unlockable(*object, jar.type);
+            x += 108;
+        }
+    }
+
+    void CupShelf(engine::Object& table) {
+        float x = 560;
+        for (const CupKind& kind : kCups) {
+            const float w = kind.size.x * 0.9f;
+            const float h = kind.size.y * 0.9f;
+            engine::Object* place = b_.Node(std::string("Shelf ") + kind.name, &table, At(x, 597 + h * 0.5f, w + 20, h + 10));
+            engine::Image* picture = b_.Picture("Picture", place, Place::Fill(10, 5, 10, 5), kind.bodySprite);
+            picture->SetRaycastTarget(true);
+            auto* spawner = place->AddComponent<DragSpawnUI>();
+            spawner->dragPrefab = &CupTemplate(kind);
+            spawner->dragPrefabItemType = kind.type;
+            Slot(*place, ItemLocation::InStorage, {kind.type});
+            auto* own = place->AddComponent<Item>();
+            own->itemType = kind.type;
+            own->itemLocation = ItemLocation::InStorage;
+            Glow(*place, *picture, {WhenDragged({kind.type}, {ItemState::None}, ItemLocation::InPreparationSlot)},
+                 ItemLocation::InStorage);
+            if (kind.bodySkin != nullptr) Skin(*place, kind.type, kind.bodySkin, {picture});
+            Unlockable(*place, kind.type);
+            if (kind.saucer) {
+                engine::Object* stack = b_.Node("SaucerStack", &table, At(x + 120, 618, 130, 46));
+                engine::Image* saucers = b_.Picture("Saucers", stack, Place::Fill(), "skins/zimbrel_saucer_plain_0");
+                b_.Picture("Saucer", stack, Around(0, 8, 120, 42), "skins/zimbrel_saucer_plain_0");
+                Skin(*stack, ItemType::ZimbrelSaucer, "zimbrel_saucer_plain", {saucers});
+                Glow(*stack, *saucers, {}, ItemLocation::InStorage);
+                Unlockable(*stack, ItemType::ZimbrelSaucer);
+                x += 150;
+            }
+            x += w + 110;
+        }
+    }
+
+    // The vessels come with their own drags later; their stands already stand on the shelf.
+    void VesselStands(engine::Object& table) {
+        struct Stand {
+            ItemType type;
+            const char* skin;
+            int slots;
+            Vector2 size;
+        };
+        const Stand stands[] = {{ItemType::Kettle, "kettle_silver_skin", 2, {150, 150}},
+                                {ItemType::ChineseKettle, "chinese_kettle_default", 2, {150, 150}},
+                                {ItemType::MilkPan, "milkpot_default_skin", 1, {165, 120}},
+                                {ItemType::CoffeePan, "coffee_pan_default_skin", 1, {150, 110}}};
+        float x = 1030;
+        for (const Stand& stand : stands) {
+            engine::Object* object = b_.Node(std::string("Stand ") + EnumMemberName(stand.type), &table,
+                                             At(x, 345 + stand.size.y * 0.5f, stand.size.x, stand.size.y));
+            std::vector<engine::Image*> images;
+            for (int i = 0; i < stand.slots; ++i) {
+                images.push_back(b_.Picture(i == 0 ? "Body" : "Lid", object, Place::Fill(),
+                                            std::string("skins/") + stand.skin + "_" + std::to_string(i)));
+            }
+            Skin(*object, stand.type, stand.skin, images);
+            Glow(*object, *images[0], {}, ItemLocation::InStorage);
+            Unlockable(*object, stand.type);
+            x += stand.size.x + 25;
+        }
+    }
+
+    void SamovarAndStoves(engine::Object& table, PreparationTable& prep) {
+        engine::Object* samovar = b_.Node("Samovar", &table, At(230, 490, 240, 320));
+        engine::Image* body = b_.Picture("Body", samovar, Place::Fill(), "skins/samovar_default_0");
+        engine::Image* crown = b_.Picture("Crown", samovar, Place::Fill(), "skins/samovar_default_1");
+        Skin(*samovar, ItemType::Samovar, "samovar_default", {body, crown});
+        Glow(*samovar, *body, {}, ItemLocation::InStorage);
+        Unlockable(*samovar, ItemType::Samovar);
+        auto* water = samovar->AddComponent<Samovar>();
+        engine::Object* drip = b_.Node("Water", samovar, Place::At({0, 0}, {0.5f, 1}, {120, 58}, {40, 100}));
+        water->waterCanvasGroup = SceneBuilder::Group(*drip, 0, false);
+        water->waterDripImage = b_.AddImage(*drip, "scene/samovar_drip_1");
+        water->waterDripImage->SetRaycastTarget(false);
+        for (const char* frame : {"scene/samovar_drip_1", "scene/samovar_drip_2", "scene/samovar_drip_3"}) {
+            water->waterSprites.push_back(b_.sprites().Get(frame));
+        }
+        prep.samovar = water;
+
+        const std::vector<ItemType> vessels{ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan};
+        const std::initializer_list<ItemType> heated{ItemType::Kettle, ItemType::ChineseKettle};
+        PlaceSlot(table, "SamovarTap", {230, 310}, ItemLocation::InSamovarWaterArea, vessels,
+                  WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan}, {ItemState::None}));
+        PlaceSlot(table, "SamovarTop", {230, 660}, ItemLocation::InSamovarHeatingArea, {ItemType::Kettle, ItemType::ChineseKettle},
+                  WhenDragged(heated, {ItemState::HasIngredient, kCupStates[2]}));
+
+        engine::Object* stove = b_.Node("GasStove", &table, At(510, 390, 240, 140));
+        engine::Image* plate = b_.Picture("Stove", stove, Place::Fill(), "skins/gas_stove_green_0");
+        Skin(*stove, ItemType::GasStove, "gas_stove_green", {plate});
+        Glow(*stove, *plate, {}, ItemLocation::InStorage);
+        Unlockable(*stove, ItemType::GasStove);
+        PlaceSlot(*stove, "Plate", {120, 125}, ItemLocation::InGasStoveHeatingArea, vessels,
+                  WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
+                              {ItemState::HasIngredient, kCupStates[2]}));
+
+        engine::Object* portable = b_.Node("PortableGasStove", &table, At(760, 390, 180, 140));
+        engine::Image* portablePicture = b_.Picture("Stove", portable, Place::Fill(), "scene/portable_stove");
+        Glow(*portable, *portablePicture, {}, ItemLocation::InStorage);
+        auto* indicator = portable->AddComponent<PortableGasStove>();
+        indicator->stoveGreenToggleImage = b_.Picture("On", portable, Place::At({0, 0}, {0.5f, 0.5f}, {150, 30}, {34, 34}),
+                                                      "scene/minigame_gas_on");
+        Unlockable(*portable, ItemType::PortableGasStove);
+        PlaceSlot(*portable, "Plate", {90, 125}, ItemLocation::InGasStoveHeatingArea, {ItemType::CoffeePan},
+                  WhenDragged({ItemType::CoffeePan}, {ItemState::HasIngredient}));
+
+        // The kettle's heating gauge stands by the stoves, hidden until a kettle heats.
+        engine::Object* gauge = b_.Node("HeatingGauge", &table, At(890, 440, 48, 240));
+        auto* heating = gauge->AddComponent<HeatingGauge>();
+        heating->heatingGaugeCanvasGroup = SceneBuilder::Group(*gauge, 0, false);
+        b_.AddImage(*gauge, "scene/heating_gauge_back");
+        engine::Object* region = b_.Node("Fill", gauge, Place::Fill(10, 10, 10, 10));
+        heating->fillRegion = &region->transform();
+        heating->heatingGaugeFillImage = b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
+        heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
+        heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
+        heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;
+        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {28, 20}), "scene/gauge_zone",
+                                         {1, 1, 1, 0.8f})->transform();
+        heating->heatingGaugeFillGradient.SetKeys({{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f},
+                                                   {{0.96f, 0.31f, 0.23f, 1}, 1}},
+                                                  {{1, 0}, {1, 1}});
+    }
+
+    ItemSlot* PlaceSlot(engine::Object& parent, const char* name, Vector2 at, ItemLocation location,
+                        std::vector<ItemType> accepted, HighlightCondition condition) {
+        engine::Image* mat = b_.Picture(name, &parent, Place::At({0, 0}, {0.5f, 0.5f}, at, {170, 56}), "scene/prep_slot",
+                                        {1, 1, 1, location == ItemLocation::InPreparationSlot ? 1.0f : 0.0f});
+        mat->SetRaycastTarget(true);
+        ItemSlot* slot = Slot(mat->gameObject(), location, std::move(accepted));
+        slot->_itemPositionOffset = {0, 50};
+        Glow(mat->gameObject(), *mat, {std::move(condition)}, location);
+        return slot;
+    }
+
+    void WorkingSlots(engine::Object& table) {
+        for (int i = 0; i < 5; ++i) {
+            ItemSlot* slot = PlaceSlot(table, "PreparationSlot", {620.0f + i * 190.0f, 190}, ItemLocation::InPreparationSlot,
+                                       {}, AnyCup());
+            for (const CupKind& kind : kCups) slot->_itemPositionOverrides.push_back({kind.type, {0, kind.size.y * 0.5f}});
+        }
+    }
+
+    void WashingCabinet(engine::Object& table, PreparationTable& prep) {
+        engine::Object* cabinet = b_.Node("WashingCabinet", &table, At(1690, 190, 340, 268));
+        engine::Image* area = b_.Tint("Area", cabinet, Place::Fill(), {1, 1, 1, 0});
+        area->SetRaycastTarget(true);
+        area->gameObject().AddComponent<WasherCabinet>();
+        Slot(area->gameObject(), ItemLocation::InWashing);
+        engine::Image* closed = b_.Picture("Closed", cabinet, Place::Fill(), "scene/washing_cabinet_closed");
+        Glow(closed->gameObject(), *closed, {}, ItemLocation::InWashing);
+        engine::Image* open = b_.Picture("Open", cabinet, Place::Fill(), "scene/washing_cabinet_open");
+        open->gameObject().SetActive(false);
+        area->gameObject().SetAsLastSibling();  // the pointer finds the cabinet, not its pictures
+        prep.washingDoorClosedGameObject = &closed->gameObject();
+        prep.washingDoorOpenedGameObject = &open->gameObject();
+    }
+
+private:
+    SceneBuilder& b_;
+    const Catalogue& c_;
+    PreparationTableBuilder::Objects& out_;
+};
+
+}  // namespace
+
+void PreparationTableBuilder::Wire(const Objects& table, GameManager& game) {
+    game.SetIngredientContainers(table.ingredientContainers);
+    game.Settings().SetUnlockableItems(table.unlockableItems);
+    game.Settings().SetSkinnableItems({table.skinnableItems.begin(), table.skinnableItems.end()});
+}
+
+PreparationTableBuilder::Objects PreparationTableBuilder::Build(SceneBuilder& builder, engine::Object& root,
+                                                                engine::Object& canvas, const Catalogue& catalogue,
+                                                                GameManager& game) {
+    Objects out;
+    CupTemplates().clear();
+    TemplateBuilder() = std::make_unique<SceneBuilder>(builder.sprites(), builder.assets());
+    SceneSprites* sprites = &builder.sprites();
+    TableSprites::SetLookup([sprites](std::string_view id) { return sprites->Get(id); });
+
+    engine::Object* managerObject = builder.Node("PreparationTable", &root, Place::Fill());
+    PreparationTable& prep = *managerObject->AddComponent<PreparationTable>();
+    out.table = &prep;
+    prep.canvasRectTransform = &canvas.transform();
+    prep.materialOutlineGlobal = std::make_shared<engine::Material>("Outline");
+    prep.materialOutlineGlobal->SetFloat(Highlightable::SHADER_PROPERTY_OUTLINE_ALPHA, 0);
+    prep.materialShineGlobal = std::make_shared<engine::Material>("Shine");
+    prep.materialShineGlobal->SetFloat(Highlightable::SHADER_PROPERTY_SHINE_LOCATION, Highlightable::kShineHidden);
+
+    // The table's fixtures in a 1920 x 1080 frame standing on the screen's bottom edge.
+    engine::Object* table = builder.Node("TableObjects", managerObject, Place::At({0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, 1080}));
+    table->AddComponent<FitFrameToHeight>();
+    ::game::Build build(builder, catalogue, out);
+    build.Wall(*table);
+    build.Jars(*table);
+    build.CupShelf(*table);
+    build.VesselStands(*table);
+    build.SamovarAndStoves(*table, prep);
+    build.WorkingSlots(*table);
+    build.WashingCabinet(*table, prep);
+
+    // Items live above everything on the table while they are dragged or placed.
+    out.itemLayer = builder.Node("Items", managerObject, Place::Fill());
+    prep.itemParentRectTransform = &out.itemLayer->transform();
+    Wire(out, game);
+    return out;
+}
+
+}  // namespace game
