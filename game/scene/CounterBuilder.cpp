@@ -81,7 +81,7 @@ void BuildCard(engine::Object& root, bool vip) {
 }
 
 OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const char* name, const char* sprite) {
-    engine::Object* node = builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {90, -40}, {kViewWidth, kBubbleHeight}));
+    engine::Object* node = builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {70, -110}, {kViewWidth, kBubbleHeight}));
     OrderBubble* bubble = BuildView(builder, *node, sprite, kBubbleHeight);
     node->transform().SetLocalScale({0, 0, 1});
     return bubble;
@@ -90,6 +90,8 @@ OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const c
 void BuildCustomer(engine::Object& root) {
     SceneBuilder builder;
     engine::RectTransform& rect = root.transform();
+    rect.SetAnchorMin({0.5f, 0});  // stands on its slot's bottom edge
+    rect.SetAnchorMax({0.5f, 0});
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({kBodyWidth, kBodyHeight});
     auto* customer = root.AddComponent<CustomerController>();
@@ -138,7 +140,7 @@ CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Obj
     engine::Object* cards = builder.Node("OrderCardSlots", &screen, Place::Fill());
     for (int i = 0; i < kSlots; ++i) {
         out.cardSlots.push_back(builder.Node("OrderCardSlot" + std::to_string(i), cards,
-                                             Place::At({0.5f, 1}, {kSlotX[i], -260}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
+                                             Place::At({0.5f, 1}, {kSlotX[i], -250}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
     }
     out.popup = BuildPopup(builder, screen, "OrderPopup", "scene/order_card");
     out.popupVIP = BuildPopup(builder, screen, "OrderPopupVIP", "scene/order_card_vip");
