@@ -7,7 +7,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/Timers.h"
 #include "engine/platform/Text.h"
 #include "game/customers/OrderBubble.h"
 #include "game/customers/OrderBubblePopup.h"
@@ -54,25 +53,30 @@ void CustomerManager::AllowGeneratingCustomers() {
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->isTimeProgressing()) return;
     generateCustomers = true;
-    if (!spawnTick_.IsPending()) ScheduleTick(0);
+    if (!tickPending_) ScheduleTick(0);
 }
 
 void CustomerManager::StopGeneratingCustomers() {
-    spawnTick_.Cancel();
+    tickPending_ = false;
     generateCustomers = false;
 }
 
+// The spawn tick is a delayed call counted here rather than a timer: it comes every second or so all day
+// long, and a timer would be a fresh allocation each time.
 void CustomerManager::ScheduleTick(float delay) {
+    tickPending_ = true;
+    tickDueAt_ = engine::Time::time() + delay;
     tickScheduledFrame_ = engine::Time::frameCount();
-    spawnTick_ = engine::Timers::Invoke(delay, [this] { SpawnCheckTick(); }, engine::TimeKind::Scaled, &gameObject());
+}
+
+void CustomerManager::Update() {
+    // Due on a later frame than the one that asked, even with no delay.
+    if (!tickPending_ || engine::Time::time() < tickDueAt_ || engine::Time::frameCount() == tickScheduledFrame_) return;
+    tickPending_ = false;
+    SpawnCheckTick();
 }
 
 void CustomerManager::SpawnCheckTick() {
-    // A zero delay asked for inside a frame's update would come due in that same frame: it waits a frame.
-    if (engine::Time::frameCount() == tickScheduledFrame_) {
-        spawnTick_ = engine::Timers::Invoke(0, [this] { SpawnCheckTick(); }, engine::TimeKind::Scaled, &gameObject());
-        return;
-    }
     SpawnCheck();
     if (generateCustomers) ScheduleTick(engine::Random::Range(spawnCheckIntervalMin, spawnCheckIntervalMax));
 }

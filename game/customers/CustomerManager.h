@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/TimerHandle.h"
+#include <cstdint>
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/customers/BackgroundCrowd.h"
@@ -83,6 +83,9 @@ public:
     // The first counter slot without a child, or -1.
     int FreeSlotIndex() const;
 
+protected:
+    void Update() override;
+
 private:
     void PlayCardSequence(engine::Tween (OrderBubble::*step)());
     void ScheduleTick(float delay);
@@ -98,7 +101,8 @@ private:
     static CustomerAppearance AppearanceOf(const CustomerPresetScriptableObject& preset, int variation);
     static CustomerAppearance RandomAppearanceOf(const CustomerPresetScriptableObject& preset);
 
-    engine::TimerHandle spawnTick_;
+    bool tickPending_ = false;
+    float tickDueAt_ = 0;
     int64_t tickScheduledFrame_ = -1;
     bool warnedEmptyGeneralPool_ = false;
 };
