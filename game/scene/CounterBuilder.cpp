@@ -18,8 +18,9 @@ namespace game {
 
 namespace {
 
-// Slot x positions on the 1920-wide reference screen.
-constexpr float kSlotX[CounterBuilder::kSlots] = {-560, 0, 560};
+// Slot x positions on the reference screen: a little left of the middle, since each customer's bubble
+// sits to its right, so the row with its bubbles still fits a 4:3 screen.
+constexpr float kSlotX[CounterBuilder::kSlots] = {-610, -90, 430};
 // An order view is authored at 2.5 times its sprite and shown at its visible scale (0.4): the card's
 // 256 x 192 picture fills a 640 x 480 view.
 constexpr float kViewWidth = 640;
@@ -81,7 +82,7 @@ void BuildCard(engine::Object& root, bool vip) {
 }
 
 OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const char* name, const char* sprite) {
-    engine::Object* node = builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {70, -110}, {kViewWidth, kBubbleHeight}));
+    engine::Object* node = builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {70, -160}, {kViewWidth, kBubbleHeight}));
     OrderBubble* bubble = BuildView(builder, *node, sprite, kBubbleHeight);
     node->transform().SetLocalScale({0, 0, 1});
     return bubble;
@@ -140,7 +141,7 @@ CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Obj
     engine::Object* cards = builder.Node("OrderCardSlots", &screen, Place::Fill());
     for (int i = 0; i < kSlots; ++i) {
         out.cardSlots.push_back(builder.Node("OrderCardSlot" + std::to_string(i), cards,
-                                             Place::At({0.5f, 1}, {kSlotX[i], -250}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
+                                             Place::At({0.5f, 1}, {kSlotX[i], -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
     }
     out.popup = BuildPopup(builder, screen, "OrderPopup", "scene/order_card");
     out.popupVIP = BuildPopup(builder, screen, "OrderPopupVIP", "scene/order_card_vip");
