@@ -319,19 +319,22 @@ void CustomerManager::ClearCrowdOccupants() {
 // ------------------------------------------------------------------------------------------ the cards
 
 void CustomerManager::DrawOrderCards() {
-    PlayCardSequence(&OrderBubble::DrawCard);
+    PlayCardSequence(true);
 }
 
 void CustomerManager::UnDrawOrderCards() {
-    PlayCardSequence(&OrderBubble::UnDrawCard);
+    PlayCardSequence(false);
 }
 
-void CustomerManager::PlayCardSequence(engine::Tween (OrderBubble::*step)()) {
+void CustomerManager::PlayCardSequence(bool grow) {
     cardDrawingSequence.Kill();
     cardDrawingSequence = engine::Sequence::Create();
     cardDrawingSequence.SetTarget(&gameObject());
     for (CustomerController* customer : customerDataQueue) {
-        if (customer->orderCardBubble != nullptr) cardDrawingSequence.Append((customer->orderCardBubble->*step)());
+        OrderBubble* card = customer->orderCardBubble;
+        if (card == nullptr) continue;
+        const engine::Tween step = grow ? card->DrawCard() : card->UnDrawCard();
+        cardDrawingSequence.Append(step);
     }
 }
 

@@ -87,7 +87,8 @@ protected:
     void Update() override;
 
 private:
-    void PlayCardSequence(engine::Tween (OrderBubble::*step)());
+    // Every card grows to its zoom scale (or shrinks back), one after another.
+    void PlayCardSequence(bool grow);
     void ScheduleTick(float delay);
     void SpawnCheckTick();
     void SpawnCheck();
