@@ -19,7 +19,7 @@
 #include "game/day/GameManager.h"
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
-#include "game/screens/EndOfDayPanel.h"
+#include "game/panels/EndOfDayPanel.h"
 #include "CountingAllocator.h"
 
 namespace {
@@ -59,11 +59,11 @@ DayRun RunOneDay(game::GameApp& app) {
     while (game::EndOfDayPanel::Instance()->opens == 0 && engine::Time::time() - start < 600.0f) {
         const bool served = ServeEveryone(customers);
         const size_t before = customers.customerDataQueue.size();
-        const int generated = game.customersGenerated;
+        const int generated = game.Totals().customersGenerated;
         const long allocations = bench::Allocations();
         world.Step(1.0f / 60.0f);
         const bool quiet =
-            !served && customers.customerDataQueue.size() == before && game.customersGenerated == generated;
+            !served && customers.customerDataQueue.size() == before && game.Totals().customersGenerated == generated;
         if (quiet && engine::Time::time() > warm) {
             ++run.quietFrames;
             run.quietAllocations += bench::Allocations() - allocations;
@@ -71,7 +71,7 @@ DayRun RunOneDay(game::GameApp& app) {
     }
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.gameSeconds = engine::Time::time() - start;
-    run.customers = game.customersGenerated;
+    run.customers = game.Totals().customersGenerated;
     return run;
 }
 

@@ -54,10 +54,12 @@ public:
         sprites.littleLiquidSprite = "ui/little_liquid";
         sprites.happyEmote = "ui/happy_emote";
         sprites.angryEmote = "ui/angry_emote";
-        game->drinkDatabase = &judging.drinks;
-        game->spriteDatabase = &sprites;
-        game->customerDatabase = &database;
-        game->dialogueDatabase = &dialogues;
+        StartupSettings::Databases databases = game->Settings().databases();
+        databases.drinkDatabase = &judging.drinks;
+        databases.spriteDatabase = &sprites;
+        databases.customerDatabase = &database;
+        databases.dialogueDatabase = &dialogues;
+        game->Settings().SetDatabases(databases);
 
         planner = engine::Object::Create("Planner")->AddComponent<OrderQueueManager>();
         planner->orderableRecipes = [this] { return orderable; };
@@ -67,8 +69,8 @@ public:
         engine::Object* counterPicture = engine::Object::Create("Counter", screen);
         SceneBuilder builder;
         CounterBuilder::Wire(CounterBuilder::Build(builder, *screen, *counterPicture), *manager);
-        game->customerFlow = manager;
-        game->orderPlanner = planner;
+        game->SetCustomerFlow(manager);
+        game->SetOrderPlanner(planner);
     }
 
     CustomerPresetScriptableObject& Preset(const std::string& key, Location city, CustomerType type, Sex sex) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Time.h"
 #include "game/customers/CounterFixture.h"
-#include "game/screens/EndOfDayPanel.h"
 
 namespace game::testing {
 namespace {
@@ -25,11 +24,11 @@ public:
 TEST_F(CustomerFlowTest, FirstCustomerStartsTheClock) {
     headless.Step();
     game->StartNewDay(false);
-    EXPECT_FALSE(game->isTimeProgressing);
+    EXPECT_FALSE(game->isTimeProgressing());
     headless.Step(3);  // the day start's sequence brings the first customer
     ASSERT_EQ(manager->customerDataQueue.size(), 1u);
-    EXPECT_TRUE(game->isTimeProgressing);
-    EXPECT_EQ(game->customersGenerated, 1);
+    EXPECT_TRUE(game->isTimeProgressing());
+    EXPECT_EQ(game->Totals().customersGenerated, 1);
     Seconds(1);
     EXPECT_EQ(Clock().time, GameTime(7, 38));  // Erbil's day 1: 8.33 game minutes a second
 }
@@ -46,7 +45,7 @@ TEST_F(CustomerFlowTest, FirstCustomerIsTheRivalOnAStoryDayElseACityLook) {
         if (c.storyDay) dialogues.dialogueCollections.push_back({Location::Erbil, 1, {"Story/Line"}});
         Data().storyFinishedLocations.clear();
         if (c.storyFinished) Data().storyFinishedLocations.push_back(Location::Erbil);
-        game->customersGenerated = 0;
+        game->Totals().customersGenerated = 0;
         const std::optional<CustomerAppearance> look = manager->ResolveNewCustomerAppearance();
         ASSERT_TRUE(look);
         const std::string key = look->characterPreset->key;
@@ -62,9 +61,9 @@ TEST_F(CustomerFlowTest, PatienceDrainsToAWalkOutAndPausesHoldIt) {
     game->PauseGame();
     Seconds(30);  // paused: no drain
     game->PlayGame();
-    game->isDecreasingSatisfactionPaused = true;  // a serve of someone else in progress
+    game->SetDecreasingSatisfactionPaused(true);  // a serve of someone else in progress
     Seconds(5);
-    game->isDecreasingSatisfactionPaused = false;
+    game->SetDecreasingSatisfactionPaused(false);
     Seconds(29);
     EXPECT_FALSE(customer.isLeaving);
     EXPECT_EQ(customer.face(), CustomerController::Face::Sad);
@@ -73,22 +72,22 @@ TEST_F(CustomerFlowTest, PatienceDrainsToAWalkOutAndPausesHoldIt) {
     EXPECT_EQ(customer.face(), CustomerController::Face::Angry);
     EXPECT_FALSE(customer.CanBeServed());
     Seconds(0.6f);
-    EXPECT_EQ(game->customersLeft, 1);
+    EXPECT_EQ(game->Totals().customersLeft, 1);
     Seconds(2);
-    EXPECT_GE(game->customersGenerated, 2);  // its departure started the loop
+    EXPECT_GE(game->Totals().customersGenerated, 2);  // its departure started the loop
 }
 
 TEST_F(CustomerFlowTest, SpawnLoopFillsFreeSlotsAtItsPace) {
     StartDayWithFirstCustomer();
     Seconds(5);
-    EXPECT_EQ(game->customersGenerated, 1);  // nobody else before the first has left
+    EXPECT_EQ(game->Totals().customersGenerated, 1);  // nobody else before the first has left
     SendFirstAway();
     std::vector<float> arrivals;
     size_t most = 0;
     for (int frame = 0; frame < 20 * 60; ++frame) {
-        const int before = game->customersGenerated;
+        const int before = game->Totals().customersGenerated;
         headless.Step();
-        if (game->customersGenerated > before) arrivals.push_back(engine::Time::time());
+        if (game->Totals().customersGenerated > before) arrivals.push_back(engine::Time::time());
         most = std::max(most, manager->customerDataQueue.size());
     }
     EXPECT_EQ(most, 3u);
@@ -107,25 +106,25 @@ TEST_F(CustomerFlowTest, DayClosesOnceWhenTheLastCustomerLeavesAfterTheClockStop
     // One leaving while the clock runs closes nothing.
     manager->customerDataQueue.front()->LeaveWithoutBeingServed();
     Seconds(2);
-    EXPECT_EQ(endOfDay->opens, 0);
+    EXPECT_EQ(fakes.endOfDay.opens, 0);
     game->SetDayGameTime(1, 19, 59);
     Seconds(1);
-    ASSERT_FALSE(game->isTimeProgressing);  // 20:00: the clock stopped, the counter still busy
+    ASSERT_FALSE(game->isTimeProgressing());  // 20:00: the clock stopped, the counter still busy
     EXPECT_FALSE(manager->generateCustomers);
     const size_t waiting = manager->customerDataQueue.size();
     ASSERT_GE(waiting, 2u);
     while (manager->customerDataQueue.size() > 1) {
         manager->customerDataQueue.front()->LeaveWithoutBeingServed();
         Seconds(2);
-        EXPECT_EQ(endOfDay->opens, 0);
+        EXPECT_EQ(fakes.endOfDay.opens, 0);
     }
     manager->customerDataQueue.front()->MarkCustomerAsServed();
     manager->customerDataQueue.front()->ServeOrder(Tea(), Container::Zimbrel);
     Seconds(5);
     EXPECT_FALSE(manager->HasCustomersAtCounter());
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
     Seconds(5);
-    EXPECT_EQ(endOfDay->opens, 1);
+    EXPECT_EQ(fakes.endOfDay.opens, 1);
 }
 
 TEST_F(CustomerFlowTest, AFirstCustomerThatCannotComeStillClosesTheDay) {
@@ -140,7 +139,7 @@ TEST_F(CustomerFlowTest, AFirstCustomerThatCannotComeStillClosesTheDay) {
                                 : std::vector<const DrinkRecipeScriptableObject*>{};
         database.characterPresets.clear();
         if (c.looks) database.characterPresets.push_back(&presets[0]);
-        const int opens = endOfDay->opens;
+        const int opens = fakes.endOfDay.opens;
         if (opens == 0) {
             RunDay();
         } else {
@@ -149,8 +148,8 @@ TEST_F(CustomerFlowTest, AFirstCustomerThatCannotComeStillClosesTheDay) {
         }
         Seconds(0.5f);
         EXPECT_FALSE(manager->HasCustomersAtCounter());
-        EXPECT_EQ(game->customersGenerated, 0);
-        EXPECT_EQ(endOfDay->opens, opens + 1);  // a failed day, closed as an empty counter's is
+        EXPECT_EQ(game->Totals().customersGenerated, 0);
+        EXPECT_EQ(fakes.endOfDay.opens, opens + 1);  // a failed day, closed as an empty counter's is
     }
 }
 
@@ -160,7 +159,7 @@ TEST_F(CustomerFlowTest, NoOrderLeftMeansNoCustomer) {
     while (planner->HasOrders()) planner->DequeueNextOrder();
     EXPECT_EQ(manager->CreateCustomerInSlot(LookOf("adult")), nullptr);
     EXPECT_EQ(manager->customerDataQueue.size(), 1u);
-    EXPECT_EQ(game->customersGenerated, 1);
+    EXPECT_EQ(game->Totals().customersGenerated, 1);
 }
 
 TEST_F(CustomerFlowTest, APooledCustomerComesBackClean) {
@@ -187,14 +186,14 @@ TEST_F(CustomerFlowTest, APooledCustomerComesBackClean) {
 
 TEST_F(CustomerFlowTest, TheLoopsFirstCheckWaitsForTheNextFrame) {
     StartDayWithFirstCustomer();
-    game->customersLeft = 1;  // as if someone had gone
+    game->Totals().customersLeft = 1;  // as if someone had gone
     manager->AllowGeneratingCustomers();
-    EXPECT_EQ(game->customersGenerated, 1);
+    EXPECT_EQ(game->Totals().customersGenerated, 1);
     headless.Step();
-    EXPECT_EQ(game->customersGenerated, 2);
+    EXPECT_EQ(game->Totals().customersGenerated, 2);
     manager->AllowGeneratingCustomers();  // a second call while a check is pending changes nothing
     headless.Step();
-    EXPECT_EQ(game->customersGenerated, 2);
+    EXPECT_EQ(game->Totals().customersGenerated, 2);
 }
 
 TEST_F(CustomerFlowTest, TooFewGeneralLooksFallBackToTheCityThenAnyone) {
@@ -206,7 +205,7 @@ TEST_F(CustomerFlowTest, TooFewGeneralLooksFallBackToTheCityThenAnyone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Fmt::Enum(c.city));
         Data().location = c.city;
-        game->customersGenerated = 3;  // not a city turn
+        game->Totals().customersGenerated = 3;  // not a city turn
         for (int i = 0; i < 4; ++i) {
             const std::optional<CustomerAppearance> look = manager->ResolveNewCustomerAppearance();
             ASSERT_TRUE(look);
@@ -221,7 +220,7 @@ TEST_F(CustomerFlowTest, TooFewGeneralLooksFallBackToTheCityThenAnyone) {
 }
 
 TEST_F(CustomerFlowTest, GeneralLooksDoNotRepeatUntilAllHaveCome) {
-    game->customersGenerated = 1;
+    game->Totals().customersGenerated = 1;
     std::vector<std::string> keys;
     for (int i = 0; i < 4; ++i) keys.push_back(manager->ResolveNewCustomerAppearance()->characterPreset->key);
     std::sort(keys.begin(), keys.end());

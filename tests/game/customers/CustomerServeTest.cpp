@@ -69,8 +69,8 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         SCOPED_TRACE(std::string(c.look) + " at " + std::to_string(c.meter));
         CalendarManager::Instance()->isDoubleCashDay = c.doubleCash;
         manager->StopGeneratingCustomers();
-        const float salesBefore = game->sales, tipsBefore = game->tips, statSales = Statistics::GetSales()->total;
-        const int served = game->customersServed;
+        const float salesBefore = game->Totals().sales, tipsBefore = game->Totals().tips, statSales = Statistics::GetSales()->total;
+        const int served = game->Totals().customersServed;
         // A fresh customer in a free slot (the earlier ones are still leaving).
         while (manager->FreeSlotIndex() < 0) Seconds(0.1f);
         CustomerController* customer = manager->CreateCustomerInSlot(LookOf(c.look));
@@ -80,10 +80,10 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         customer->patienceMeter = c.meter;
         customer->MarkCustomerAsServed();
         customer->ServeOrder(c.cup, Container::Zimbrel);
-        EXPECT_FLOAT_EQ(game->sales - salesBefore, c.sales);
-        EXPECT_FLOAT_EQ(game->tips - tipsBefore, c.tips);
+        EXPECT_FLOAT_EQ(game->Totals().sales - salesBefore, c.sales);
+        EXPECT_FLOAT_EQ(game->Totals().tips - tipsBefore, c.tips);
         EXPECT_FLOAT_EQ(Statistics::GetSales()->total - statSales, c.sales + c.tips);
-        EXPECT_EQ(game->customersServed, served + 1);  // counted even when it refuses to pay
+        EXPECT_EQ(game->Totals().customersServed, served + 1);  // counted even when it refuses to pay
         EXPECT_EQ(customer->face(), c.face);
         EXPECT_FALSE(customer->CanBeServed());
     }
@@ -113,14 +113,14 @@ TEST_F(CustomerServeTest, EvaluationMarksTheServedDrink) {
         OrderBubble& bubble = *customer->orderCardBubbleCustomer;
         ASSERT_EQ(Shown(bubble.icons.addOnsImages[0]), "card_HotWater");  // filled from the order
         ASSERT_EQ(Shown(bubble.icons.orderTypeImage), "recipes/tea");
-        game->isDecreasingSatisfactionPaused = true;  // as the cup does at the drop
+        game->SetDecreasingSatisfactionPaused(true);  // as the cup does at the drop
         customer->MarkCustomerAsServed();
         customer->ServeOrder(c.cup, Container::Zimbrel);
         Seconds(2.6f);  // every mark has played
         EXPECT_EQ(Shown(bubble.icons.addOnsImages[0]), c.ingredients);
         EXPECT_EQ(Shown(bubble.icons.addOnsImages[1]), c.ingredients);
         EXPECT_EQ(Shown(bubble.icons.orderTypeImage), c.drink);
-        EXPECT_FALSE(game->isDecreasingSatisfactionPaused);  // the serve's pause ends with the marks
+        EXPECT_FALSE(game->isDecreasingSatisfactionPaused());  // the serve's pause ends with the marks
     }
 }
 
