@@ -19,6 +19,7 @@
 #include "game/day/GameManager.h"
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
+#include "support/TestTemp.h"
 #include "game/panels/EndOfDayPanel.h"
 #include "CountingAllocator.h"
 
@@ -76,12 +77,12 @@ DayRun RunOneDay(game::GameApp& app) {
 }
 
 void BM_FullDayAtTheCounter(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zv_bench_customer_day";
+    const std::filesystem::path folder = engine::TestTemp() / "zv_bench_customer_day";
     std::filesystem::create_directories(folder);
     engine::DataFolder::Override(folder);
     engine::Preferences::UseMemory();
     engine::LogCapture quiet;  // the day's log lines stay out of the output
-    game::GameApp app(game::GameApp::Options{ZV_ASSET_DIR, false});
+    game::GameApp app(game::GameApp::Options{ZV_ASSET_DIR, {}});
     std::string error;
     if (!app.Load(&error)) {
         state.SkipWithError(error.c_str());

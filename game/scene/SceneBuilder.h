@@ -130,6 +130,7 @@ public:
     const std::vector<std::string>& spriteIds() const { return spriteIds_; }
     // The asset folder the scene is built from, and its bold font (null when it could not be read).
     const std::filesystem::path& assets() const { return assets_; }
+    SceneSprites& sprites() const { return *sprites_; }
     const std::shared_ptr<engine::Font>& boldFont() const { return bold_; }
     const std::vector<std::string>& terms() const { return terms_; }
 

@@ -17,6 +17,7 @@
 #include "game/preparation/judging/JudgingFixture.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/SceneSprites.h"
 
 namespace game::testing {
 
@@ -67,7 +68,7 @@ public:
         manager = engine::Object::Create("Customers")->AddComponent<CustomerManager>();
         engine::Object* screen = engine::Object::Create("CustomerScreen", canvas);
         engine::Object* counterPicture = engine::Object::Create("Counter", screen);
-        SceneBuilder builder;
+        SceneBuilder builder(sceneSprites, ZV_ASSET_DIR);
         CounterBuilder::Wire(CounterBuilder::Build(builder, *screen, *counterPicture), *manager);
         game->SetCustomerFlow(manager);
         game->SetOrderPlanner(planner);
@@ -112,6 +113,7 @@ public:
         return cup;
     }
 
+    SceneSprites sceneSprites{std::filesystem::path(ZV_ASSET_DIR) / "sprites"};
     JudgingFixture judging;
     std::vector<const DrinkRecipeScriptableObject*> orderable{judging.tea};
     std::deque<CustomerPresetScriptableObject> presets;
