@@ -20,7 +20,6 @@
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
 #include "support/TestTemp.h"
-#include "game/panels/EndOfDayPanel.h"
 #include "CountingAllocator.h"
 
 namespace {
@@ -57,7 +56,7 @@ DayRun RunOneDay(game::GameApp& app) {
     const auto wallStart = std::chrono::steady_clock::now();
     // The first minutes warm the pools (every slot filled and emptied once).
     const float warm = start + 20.0f;
-    while (game::EndOfDayPanel::Instance()->opens == 0 && engine::Time::time() - start < 600.0f) {
+    while (game.IsDayActive() && engine::Time::time() - start < 600.0f) {
         const bool served = ServeEveryone(customers);
         const size_t before = customers.customerDataQueue.size();
         const int generated = game.Totals().customersGenerated;

@@ -62,10 +62,11 @@ public:
         databases.dialogueDatabase = &dialogues;
         game->Settings().SetDatabases(databases);
 
-        planner = engine::Object::Create("Planner")->AddComponent<OrderQueueManager>();
+        // The day fixture's scene has the real planner and counter; the day talks to its fakes until here.
+        planner = OrderQueueManager::Instance();
         planner->orderableRecipes = [this] { return orderable; };
         planner->logPlannedQueueOnBuild = false;
-        manager = engine::Object::Create("Customers")->AddComponent<CustomerManager>();
+        manager = CustomerManager::Instance();
         engine::Object* screen = engine::Object::Create("CustomerScreen", canvas);
         engine::Object* counterPicture = engine::Object::Create("Counter", screen);
         SceneBuilder builder(sceneSprites, ZV_ASSET_DIR);

@@ -24,8 +24,11 @@ public:
 TEST_F(CustomerFlowTest, FirstCustomerStartsTheClock) {
     headless.Step();
     game->StartNewDay(false);
-    EXPECT_FALSE(game->isTimeProgressing());
-    headless.Step(3);  // the day start's sequence brings the first customer
+    // The day start's sequence brings the first customer once the customer screen is open.
+    for (int frame = 0; frame < 120 && manager->customerDataQueue.empty(); ++frame) {
+        EXPECT_FALSE(game->isTimeProgressing());
+        headless.Step();
+    }
     ASSERT_EQ(manager->customerDataQueue.size(), 1u);
     EXPECT_TRUE(game->isTimeProgressing());
     EXPECT_EQ(game->Totals().customersGenerated, 1);

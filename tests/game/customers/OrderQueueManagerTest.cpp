@@ -18,7 +18,7 @@ public:
     void SetUp() override {
         DayFixture::SetUp();
         Data().unlockedShopItems = drinks.Unlocked();
-        planner = engine::Object::Create("Planner")->AddComponent<OrderQueueManager>();
+        planner = OrderQueueManager::Instance();  // the day fixture's scene has it
         planner->orderableRecipes = [this] { return orderable; };
         planner->logPlannedQueueOnBuild = false;
     }
