@@ -18,9 +18,14 @@ namespace game {
 
 namespace {
 
-// Slot x positions on the reference screen: a little left of the middle, since each customer's bubble
-// sits to its right, so the row with its bubbles still fits a 4:3 screen.
+// Slot x positions on the 1920-wide reference screen, a little left of the middle since each customer's
+// bubble sits to its right. They are anchored as fractions of the width, so the row with its bubbles
+// closes up on a narrower screen (4:3, square) and spreads on a wider one.
 constexpr float kSlotX[CounterBuilder::kSlots] = {-610, -90, 430};
+
+engine::Vector2 SlotAnchor(int slot, float y) {
+    return {0.5f + kSlotX[slot] / 1920.0f, y};
+}
 // An order view is authored at 2.5 times its sprite and shown at its visible scale (0.4): the card's
 // 256 x 192 picture fills a 640 x 480 view.
 constexpr float kViewWidth = 640;
@@ -149,12 +154,12 @@ CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Obj
     standing->SetSiblingIndex(counter.GetSiblingIndex());
     for (int i = 0; i < kSlots; ++i) {
         out.customerSlots.push_back(builder.Node("CustomerSlot" + std::to_string(i), standing,
-                                                 Place::At({0.5f, 0}, {0.5f, 0}, {kSlotX[i], 150}, {kBodyWidth, kBodyHeight})));
+                                                 Place::At(SlotAnchor(i, 0), {0.5f, 0}, {0, 150}, {kBodyWidth, kBodyHeight})));
     }
     engine::Object* cards = builder.Node("OrderCardSlots", &screen, Place::Fill());
     for (int i = 0; i < kSlots; ++i) {
         out.cardSlots.push_back(builder.Node("OrderCardSlot" + std::to_string(i), cards,
-                                             Place::At({0.5f, 1}, {kSlotX[i], -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
+                                             Place::At(SlotAnchor(i, 1), {0.5f, 1}, {0, -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
     }
     out.popup = BuildPopup(builder, screen, "OrderPopup", "scene/order_card");
     out.popupVIP = BuildPopup(builder, screen, "OrderPopupVIP", "scene/order_card_vip");
