@@ -259,8 +259,7 @@ void CustomerController::ServeOrder(const PreparationSteps& steps, Container con
     React(outcome.reaction);
     ProcessCustomerPayment(outcome.fraction, outcome.tip);
 
-    Sequence served = Sequence::Create();
-    served.SetTarget(&gameObject());
+    Sequence served = Sequence::Create(gameObject());
     if (OrderBubble* bubble = OwnBubble()) {
         bubble->EvaluateAndAnimate(served, steps, container, currentPickedDrinkDrinkRecipe);
     } else {
@@ -349,8 +348,7 @@ void CustomerController::FadeIn() {
     const float height = transform().rect().height;
     transform().SetAnchoredPosition(customerInitialAnchoredPosition - engine::Vector2{0, height});
     transform().SetLocalScale({1, 0, 1});
-    Sequence arrival = Sequence::Create();
-    arrival.SetTarget(&gameObject());
+    Sequence arrival = Sequence::Create(gameObject());
     if (canvasGroup != nullptr) arrival.Insert(0, engine::DoFade(*canvasGroup, 1, 0.25f));
     arrival.Insert(0, engine::DoAnchorPos(transform(), customerInitialAnchoredPosition, 0.4f));
     arrival.Insert(0, engine::DoScaleY(transform(), 1.1f, 0.4f));
@@ -383,8 +381,7 @@ engine::Sequence CustomerController::LeaveWithoutBeingServed() {
     for (OrderBubble* bubble : {orderCardBubbleCustomer, orderCardBubbleCustomerVIP}) {
         if (bubble != nullptr) bubble->Hide();
     }
-    Sequence leave = Sequence::Create();
-    leave.SetTarget(&gameObject());
+    Sequence leave = Sequence::Create(gameObject());
     leave.InsertCallback(0, [self = engine::Handle<CustomerController>(this)] {
         if (CustomerController* c = self.Get()) c->React(Reaction::Angry);
     });
@@ -407,8 +404,7 @@ void CustomerController::FadeOut() {
     if (emoteRectTransform != nullptr) emoteRectTransform->SetLocalScale({0, 0, 1});
     if (emoteCanvasGroup != nullptr) emoteCanvasGroup->SetAlpha(0);
     const float height = transform().rect().height;
-    Sequence departure = Sequence::Create();
-    departure.SetTarget(&gameObject());
+    Sequence departure = Sequence::Create(gameObject());
     departure.InsertCallback(0.15f, [self = engine::Handle<CustomerController>(this)] {
         CustomerController* c = self.Get();
         if (c == nullptr) return;
@@ -432,16 +428,14 @@ void CustomerController::FadeOut() {
 
 void CustomerController::Bounce() {
     transform().SetLocalScale({1, 1, 1});
-    Sequence bounce = Sequence::Create();
-    bounce.SetTarget(&gameObject());
+    Sequence bounce = Sequence::Create(gameObject());
     bounce.Append(engine::DoScaleY(transform(), 1.1f, 0.125f));
     bounce.Append(engine::DoScaleY(transform(), 1, 0.075f));
 }
 
 void CustomerController::TapPop() {
     transform().SetLocalScale({1, 1, 1});
-    Sequence pop = Sequence::Create();
-    pop.SetTarget(&gameObject());
+    Sequence pop = Sequence::Create(gameObject());
     pop.Append(engine::DoScale(transform(), 1.1f, 0.1f));
     pop.Append(engine::DoScale(transform(), 1, 0.1f));
 }
@@ -450,8 +444,7 @@ void CustomerController::PlayEmote(const std::string& spriteId) {
     if (emoteImage == nullptr || emoteCanvasGroup == nullptr || emoteRectTransform == nullptr) return;
     emoteImage->SetSprite(SpriteLookup::Find(spriteId));
     engine::Tweens::Kill(&emoteCanvasGroup->gameObject());
-    Sequence emote = Sequence::Create();
-    emote.SetTarget(&emoteCanvasGroup->gameObject());
+    Sequence emote = Sequence::Create(emoteCanvasGroup->gameObject());
     emote.Insert(0, engine::DoFade(*emoteCanvasGroup, 1, 0.1f));
     emote.Insert(0, engine::DoScale(*emoteRectTransform, 1.1f, 0.1f));
     emote.Insert(0.1f, engine::DoScale(*emoteRectTransform, 1, 0.1f));

@@ -328,8 +328,7 @@ void CustomerManager::UnDrawOrderCards() {
 
 void CustomerManager::PlayCardSequence(bool grow) {
     cardDrawingSequence.Kill();
-    cardDrawingSequence = engine::Sequence::Create();
-    cardDrawingSequence.SetTarget(&gameObject());
+    cardDrawingSequence = engine::Sequence::Create(gameObject());
     for (CustomerController* customer : customerDataQueue) {
         OrderBubble* card = customer->orderCardBubble;
         if (card == nullptr) continue;

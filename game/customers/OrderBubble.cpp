@@ -124,8 +124,7 @@ engine::Tween OrderBubble::UnDrawCard() {
 
 void OrderBubble::ZoomTo(float scale) {
     autoCloseSequence.Kill();
-    autoCloseSequence = Sequence::Create();
-    autoCloseSequence.SetTarget(&gameObject());
+    autoCloseSequence = Sequence::Create(gameObject());
     autoCloseSequence.Append(engine::DoScale(transform(), scale, 0.16f));
 }
 

@@ -80,8 +80,7 @@ void SatisfactionBar::PopIfChanged(const char* spriteId) {
     engine::Tweens::Kill(&cardPopEmojiImage->gameObject());
     rect.SetLocalScale({0, 0, 1});
     cardPopEmojiImage->SetColor({1, 1, 1, 0});
-    engine::Sequence pop = engine::Sequence::Create();
-    pop.SetTarget(&cardPopEmojiImage->gameObject());
+    engine::Sequence pop = engine::Sequence::Create(cardPopEmojiImage->gameObject());
     pop.Append(engine::DoScale(rect, 1, 0.5f).SetEase(engine::Ease::OutBack));
     pop.Join(engine::DoFade(*cardPopEmojiImage, 1, 0.5f).SetEase(engine::Ease::OutCubic));
     pop.Append(engine::DoFade(*cardPopEmojiImage, 0, 0.5f).SetEase(engine::Ease::OutCubic));

@@ -29,7 +29,7 @@ TEST_F(OrderViewsTest, AnOrderLongerThanTheIconsShowsItsFirstOnes) {
     }
     // The evaluation of such an order marks the five icons it has: the tea's two primaries are in the
     // cup, the extras it asked for are not.
-    engine::Sequence marks = engine::Sequence::Create();
+    engine::Sequence marks = engine::Sequence::Create(card.gameObject());
     card.EvaluateAndAnimate(marks, Tea(), Container::Zimbrel, order);
     Seconds(4);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(card.icons.addOnsImages[i]), i < 2 ? "ui/checkmark" : "ui/cross");
