@@ -3,37 +3,13 @@
 // frame and the heap allocations per frame (there should be none once running).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
-
-// Counting replacements of the global allocation functions; GCC mistakes the malloc/free pair inside
-// them for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -83,13 +59,13 @@ void TweenUpdate(benchmark::State& state) {
             .SetLoops(-1);
     }
     runner.Update(1.0f / 60.0f);  // first update: every tween starts
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         runner.Update(1.0f / 60.0f);
         benchmark::DoNotOptimize(floats.data());
         benchmark::DoNotOptimize(points.data());
     }
-    const long allocations = gAllocations.load() - before;
+    const long allocations = bench::Allocations() - before;
     state.counters["ns_per_tween"] =
         benchmark::Counter(static_cast<double>(kTweens),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -124,13 +100,13 @@ void TweenChurn(benchmark::State& state) {
         churn();
         runner.Update(1.0f / 60.0f);
     }
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         churn();
         runner.Update(1.0f / 60.0f);
         benchmark::DoNotOptimize(floats.data());
     }
-    const long allocations = gAllocations.load() - before;
+    const long allocations = bench::Allocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     TweenRunner::SetCurrent(nullptr);

@@ -12,6 +12,7 @@
 #include "game/foundation/catalogue/Catalogue.h"
 #include "game/foundation/catalogue/CatalogueLoader.h"
 #include "game/foundation/runtime/GameIdentity.h"
+#include "game/foundation/catalogue/SpriteLookup.h"
 #include "game/scene/MainGameScene.h"
 #include "game/scene/SceneSprites.h"
 #include "game/screens/LanguageController.h"
@@ -24,9 +25,13 @@ GameApp::GameApp(Options options)
       audio_(std::make_unique<engine::AudioEngine>()),
       sprites_(std::make_unique<SceneSprites>(options_.assets / "sprites")) {
     GameIdentity::Install();
+    // Views below the scene (order cards, customers) show catalogue sprites through this lookup.
+    SpriteLookup::SetResolver([sprites = sprites_.get()](std::string_view id) { return sprites->Get(id); });
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    SpriteLookup::SetResolver({});
+}
 
 bool GameApp::Load(std::string* error) {
     auto fail = [error](const std::string& message) {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "game/day/GameManager.h"
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CustomersBuilder.h"
@@ -51,7 +52,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.gameManager = managers.gameManager;
     out.uiManager = managers.uiManager;
     GameManager& game = *managers.gameManager;
-    CustomersBuilder::Build(*managers.root, game);
+    out.customerManager = CustomersBuilder::Build(*managers.root, game).customerManager;
     PanelsBuilder::Build(*managers.root, game);
 
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -66,6 +67,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     BackdropBuilder::Build(builder, *canvasObject, *managers.locations);
     engine::Object* screens = builder.Node("Screens", canvasObject, Place::Fill());
     out.customer = CustomerScreenBuilder::Build(builder, *screens);
+    out.counter = CounterBuilder::Build(builder, out.customer.panel->gameObject(), out.customer.counter->gameObject());
+    CounterBuilder::Wire(out.counter, *out.customerManager);
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
     out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject, catalogue, game);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);

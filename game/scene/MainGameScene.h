@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
 #include "game/scene/HudBuilder.h"
@@ -27,6 +28,7 @@ namespace game {
 
 class Catalogue;
 class GameManager;
+class CustomerManager;
 class SceneBuilder;
 class SceneSprites;
 class UIManager;
@@ -43,6 +45,8 @@ public:
         NewDayScreenBuilder::Objects newDay;
         EndOfDayScreenBuilder::Objects endOfDay;
         CustomerScreenBuilder::Objects customer;
+        CounterBuilder::Objects counter;
+        CustomerManager* customerManager = nullptr;
         PreparationScreenBuilder::Objects preparation;
         PreparationTableBuilder::Objects table;
         HudBuilder::Objects hud;

@@ -1,9 +1,12 @@
 // The whole first road, headless: the real main scene starts on its main menu, a tap on a new game
-// opens the language window and starts day 1 behind it, the clock runs at Erbil's pace to 20:00 with
-// dusk and night coming in, the day closes exactly once on the end-of-day screen, the save lands in the
-// data folder, and the end-of-day button leads on to the new-day screen.
+// opens the language window and starts day 1 behind it, the first customer starts the clock, which runs
+// at Erbil's pace to 20:00 with dusk and night coming in; the first customer is served a wrong drink and
+// the others that come walk out unserved; the day closes exactly once on the end-of-day screen when the
+// last of them has left, the save lands in the data folder, and the end-of-day button leads on to the
+// new-day screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,9 +21,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/preparation/judging/PreparationSteps.h"
+#include "game/scene/CounterBuilder.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
@@ -85,19 +91,33 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     const LocationSceneBinding* erbil = LocationManager::Instance()->GetSceneBinding(Location::Erbil);
     ASSERT_NE(erbil, nullptr);
     bool duskAndNightSeen = false;
-    bool endReached = false;
-    // Erbil's day 1 lasts 90 s; give it a little more for the transitions.
-    for (int frame = 0; frame < 100 * 60 && Closes(headless) == 0; ++frame) {
+    float endReachedAt = -1;
+    int mostAtCounter = 0;
+    const CustomerManager& customers = *CustomerManager::Instance();
+    // Erbil's day 1 lasts 90 s; the customers still waiting at 20:00 may keep the counter busy for as
+    // long as their patience lasts.
+    for (int frame = 0; frame < 400 * 60 && Closes(headless) == 0; ++frame) {
         headless.Step();
         const std::string& time = game.Clock().timeText()->text();
         if (time == "18:45") {
             duskAndNightSeen = erbil->duskBackgroundCanvasGroup->alpha() == 1.0f &&
                                erbil->nightBackgroundCanvasGroup->alpha() == 1.0f;
         }
-        endReached = endReached || time == "20:00";
+        if (time == "20:00" && endReachedAt < 0) endReachedAt = engine::Time::time();
+        // The first customer gets an empty cup; the rest are left to walk out.
+        if (game.Totals().customersServed == 0 && !customers.customerDataQueue.empty() &&
+            customers.customerDataQueue.front()->CanBeServed()) {
+            customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel), Container::Zimbrel);
+        }
+        mostAtCounter = std::max(mostAtCounter, static_cast<int>(customers.customerDataQueue.size()));
     }
+    const bool endReached = endReachedAt >= 0;
+    EXPECT_FALSE(customers.HasCustomersAtCounter());
+    EXPECT_GE(game.Totals().customersGenerated, 2);
+    EXPECT_GE(mostAtCounter, 2);
+    EXPECT_LE(mostAtCounter, CounterBuilder::kSlots);
     // The day ran at its city's pace: 90 s of clock after the language delay and the screen change.
-    const float dayLasted = engine::Time::time() - tappedAt;
+    const float dayLasted = endReachedAt - tappedAt;
     EXPECT_GE(dayLasted, 90.0f);
     EXPECT_LE(dayLasted, 93.0f);
     EXPECT_TRUE(duskAndNightSeen);

@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -25,6 +26,7 @@
 #include "game/preparation/pouring/PourSession.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 
@@ -90,6 +92,12 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("language", 40);
     game.ShowLocaliztionPanle(false);
     take("customer", 60);
+    // The first customer gets a cup and leaves; the spawn loop fills the counter behind it.
+    CustomerManager& customers = *CustomerManager::Instance();
+    if (!customers.customerDataQueue.empty()) {
+        customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel), Container::Zimbrel);
+    }
+    take("counter", 8 * 60);
     game.SetDayGameTime(1, 16, 30);
     take("dusk", 75);
     game.SetDayGameTime(1, 19, 0);
