@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ManualRealClock.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,6 @@
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
 #include "support/TestTemp.h"
-#include "CountingAllocator.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ DayRun RunOneDay(game::GameApp& app) {
         const int generated = game.Totals().customersGenerated;
         const long allocations = bench::Allocations();
         world.Step(1.0f / 60.0f);
-        const bool quiet =
-            !served && customers.customerDataQueue.size() == before && game.Totals().customersGenerated == generated;
+        const bool quiet = !served && customers.customerDataQueue.size() == before &&
+                           game.Totals().customersGenerated == generated;
         if (quiet && engine::Time::time() > warm) {
             ++run.quietFrames;
             run.quietAllocations += bench::Allocations() - allocations;
@@ -101,7 +101,9 @@ void BM_FullDayAtTheCounter(benchmark::State& state) {
     state.counters["speedup"] = total.gameSeconds / total.wallSeconds;
     state.counters["customers_per_day"] = total.customers / days;
     state.counters["allocs_per_quiet_frame"] =
-        total.quietFrames > 0 ? static_cast<double>(total.quietAllocations) / static_cast<double>(total.quietFrames) : 0;
+        total.quietFrames > 0
+            ? static_cast<double>(total.quietAllocations) / static_cast<double>(total.quietFrames)
+            : 0;
     engine::DataFolder::Override({});
     std::filesystem::remove_all(folder);
 }

@@ -41,8 +41,7 @@ std::unique_ptr<GameDataVersion5> LargeSave() {
 }
 
 std::filesystem::path BenchFolder() {
-    std::filesystem::path dir =
-        engine::TestTemp() / ("zv_bench_save_" + std::to_string(::getpid()));
+    std::filesystem::path dir = engine::TestTemp() / ("zv_bench_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -8,24 +8,22 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "engine/core/ManualRealClock.h"
-#include "engine/platform/DataFolder.h"
-#include "game/scene/GameApp.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -34,6 +32,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/scene/GameApp.h"
 
 // Counting replacements of the global allocation functions; GCC mistakes the malloc/free pair inside
 // them for a mismatch once they are inlined.

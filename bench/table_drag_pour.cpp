@@ -40,11 +40,21 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -76,7 +86,8 @@ struct Table {
         for (ISkinTarget* target : game.Settings().skinnableItems())
             skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
         ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
-        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData) item->Unlock(context);
+        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
+            item->Unlock(context);
         game.OpenPreparationPanel();
         for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
         table = PreparationTable::Instance();
@@ -139,7 +150,8 @@ void BM_DragFrame(benchmark::State& state) {
         t.world.Step(1.0f / 60);
         cup.OnDrag(data);
         t.table->HighlightItems(cup);
-        benchmark::DoNotOptimize(UIIntersectionUtility::GetClosestTaggedIntersectingUI(cup.transform(), "Zimbrel"));
+        benchmark::DoNotOptimize(
+            UIIntersectionUtility::GetClosestTaggedIntersectingUI(cup.transform(), "Zimbrel"));
         t.table->UnHighlightItems();
         allocations += gAllocations.load() - before;
         ++frames;

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
-#include "CountingAllocator.h"
 
 namespace {
 

@@ -11,7 +11,9 @@ stage() {
   if "$@" >"$log" 2>&1; then
     local summary
     summary=$(grep -m1 -E '^[0-9]+% tests passed' "$log" || true)
-    echo "ok ($((SECONDS - start)) s)${summary:+, $summary}"
+    echo "ok ($((SECONDS - start)) s)"
+    # ctest's closing line, alone on its line as test runners print it.
+    if [ -n "$summary" ]; then echo "$summary"; fi
   else
     local status=$?
     echo "FAILED ($((SECONDS - start)) s); its output, also in $log:"

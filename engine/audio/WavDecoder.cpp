@@ -51,7 +51,8 @@ float Sample(std::span<const uint8_t> data, size_t at, const Format& f) {
                 std::memcpy(&v, &raw, sizeof v);
                 return v;
             }
-            return static_cast<float>(static_cast<double>(static_cast<int32_t>(Le(data, at, 4))) / 2147483648.0);
+            return static_cast<float>(static_cast<double>(static_cast<int32_t>(Le(data, at, 4))) /
+                                      2147483648.0);
     }
 }
 
@@ -64,7 +65,8 @@ WavDecoder::Result WavDecoder::Decode(std::span<const uint8_t> bytes) {
         r.samples.clear();
         return r;
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return fail("not a RIFF WAVE file");
     std::optional<Format> format;
     std::span<const uint8_t> data;
@@ -96,7 +98,8 @@ WavDecoder::Result WavDecoder::Decode(std::span<const uint8_t> bytes) {
     r.samples.resize(frames);
     for (size_t i = 0; i < frames; ++i) {
         float sum = 0;
-        for (int c = 0; c < f.channels; ++c) sum += Sample(data, i * frameBytes + static_cast<size_t>(c) * (f.bits / 8), f);
+        for (int c = 0; c < f.channels; ++c)
+            sum += Sample(data, i * frameBytes + static_cast<size_t>(c) * (f.bits / 8), f);
         r.samples[i] = sum / static_cast<float>(f.channels);
     }
     return r;

@@ -5,6 +5,7 @@
 namespace engine {
 
 // Keyboard keys the game and the UI read; the platform layer maps its scan codes onto these.
+// clang-format off
 #define ZV_KEY_MEMBERS(ZV_K)                                                                                 \
     ZV_K(None, 0)                                                                                            \
     ZV_K(A, 1)                                                                                               \
@@ -24,6 +25,7 @@ namespace engine {
                                                     ZV_K(F12, 66) ZV_K(NumpadEnter, 67) ZV_K(Backquote, 68)  \
                                                         ZV_K(Minus, 69) ZV_K(Equals, 70) ZV_K(PageUp, 71)    \
                                                             ZV_K(PageDown, 72)
+// clang-format on
 
 enum class Key : int32_t {
 #define ZV_KEY_ENUM(name, value) name = value,

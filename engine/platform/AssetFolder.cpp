@@ -17,7 +17,8 @@ AssetFolder::Found Named(const std::filesystem::path& folder, const std::string&
 }
 }  // namespace
 
-AssetFolder::Found AssetFolder::Find(const std::filesystem::path& fromFlag, const std::filesystem::path& executableFolder,
+AssetFolder::Found AssetFolder::Find(const std::filesystem::path& fromFlag,
+                                     const std::filesystem::path& executableFolder,
                                      const std::vector<std::filesystem::path>& besideExecutable) {
     if (!fromFlag.empty()) return Named(fromFlag, "given with --assets");
     if (const char* env = std::getenv("ZV_ASSET_DIR"); env != nullptr && *env != '\0')
@@ -28,8 +29,9 @@ AssetFolder::Found AssetFolder::Find(const std::filesystem::path& fromFlag, cons
         if (IsFolder(candidate)) return {candidate, {}};
         tried += (tried.empty() ? "" : ", ") + candidate.string();
     }
-    return {{}, "no asset folder beside the executable (looked for " + tried +
-                    "); name one with --assets DIR or ZV_ASSET_DIR"};
+    return {{},
+            "no asset folder beside the executable (looked for " + tried +
+                "); name one with --assets DIR or ZV_ASSET_DIR"};
 }
 
 std::filesystem::path AssetFolder::ExecutableFolder(const char* argv0) {

@@ -6,8 +6,8 @@
 namespace engine {
 
 // Where the game keeps its files (save, preferences, log). By default the platform's per-user folder for
-// the program's name (AppInfo::Name); the environment variable ZV_DATA_DIR replaces it, and Override (the --data-dir flag,
-// tests) replaces both. The folder is created when first asked for.
+// the program's name (AppInfo::Name); the environment variable ZV_DATA_DIR replaces it, and Override (the
+// --data-dir flag, tests) replaces both. The folder is created when first asked for.
 class DataFolder {
 public:
     // The folder, created if missing (an error is logged when it cannot be). Empty only when no folder

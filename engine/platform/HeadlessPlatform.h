@@ -29,7 +29,9 @@ public:
 
     // Test settings: fixed answers instead of the machine's.
     void SetInternetReachable(std::optional<bool> reachable) { reachable_ = reachable; }
-    void SetPreferredLanguages(std::optional<std::vector<std::string>> codes) { languages_ = std::move(codes); }
+    void SetPreferredLanguages(std::optional<std::vector<std::string>> codes) {
+        languages_ = std::move(codes);
+    }
 
 protected:
     bool OpenWebPage(const std::string& url) override;

@@ -80,7 +80,8 @@ std::vector<std::string> SystemFacts::LocaleLanguages() {
     std::vector<std::string> codes;
     for (const std::string& name : names) {
         const std::string code = LanguageOfLocale(name);
-        if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+        if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
     }
     return codes;
 }

@@ -143,7 +143,8 @@ bool Upright(const Matrix3x2& m) {
 Vector2 CanvasRenderer::SnappedSize(const Matrix3x2& world, const Rect& rect) const {
     if (!Upright(world)) return {rect.width * ScaleX(world), rect.height * ScaleY(world)};
     // The same corners and rounding as AddQuad gives the drawn rectangle.
-    const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}), p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
+    const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}),
+                     p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
     return {std::abs(std::round(p1.x) - std::round(p0.x)), std::abs(std::round(p1.y) - std::round(p0.y))};
 }
 
@@ -166,9 +167,9 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
             out.pixelWidth = sprite->width * ScaleX(world);
             out.pixelHeight = sprite->height * ScaleY(world);
         } else {
-            const Rect drawn = image.preserveAspect()
-                                   ? FillGeometry::PreserveAspect(rect, image.transform().pivot(), sprite->size())
-                                   : rect;
+            const Rect drawn = image.preserveAspect() ? FillGeometry::PreserveAspect(
+                                                            rect, image.transform().pivot(), sprite->size())
+                                                      : rect;
             const Vector2 pixels = SnappedSize(world, drawn);
             out.pixelWidth = pixels.x / std::max(1e-6f, sprite->uv.width);
             out.pixelHeight = pixels.y / std::max(1e-6f, sprite->uv.height);
@@ -343,7 +344,8 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
     }
     // A scaled copy is filtered; a pixel-for-pixel one needs no filter, and an opaque picture at full alpha
     // needs no blending either (both take SDL's plain copy).
-    if (!tex.placeholder) SDL_SetTextureScaleMode(texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (!tex.placeholder)
+        SDL_SetTextureScaleMode(texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     Flush(texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -370,8 +372,9 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     if (look.look == SpriteLook::Outline) {
         // An outline image shows only the glow around its picture, faded by the property.
         Pass glow = pass;
-        glow.color = {1, 1, 1,
-                      pass.color.a * Mathf::Clamp01(material->GetFloat(MaterialEffects::Names().outlineAlpha, 0))};
+        glow.color = {
+            1, 1, 1,
+            pass.color.a * Mathf::Clamp01(material->GetFloat(MaterialEffects::Names().outlineAlpha, 0))};
         if (glow.color.a <= 0) return;
         const SpriteTexture tex = sprites_.Get(size, look);
         const float pad = static_cast<float>(tex.pad);
@@ -393,7 +396,8 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
                           tex.height == SpriteCache::PixelSize(pixelH);
     Submit(tex.texture, tex, pass, unscaled);
     const std::string& shine = MaterialEffects::Names().shineLocation;
-    if (!pass.shadow && material && Has(*material, shine)) DrawShine(image, pass, material->GetFloat(shine, 1.1f));
+    if (!pass.shadow && material && Has(*material, shine))
+        DrawShine(image, pass, material->GetFloat(shine, 1.1f));
 }
 
 void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {
@@ -490,8 +494,10 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
         const SDL_FPoint a = ToScreenF(pass.frame.world, shade_[i].position);
         const SDL_FPoint b = ToScreenF(pass.frame.world, shade_[i + 2].position);
         // The same whole-pixel edges as AddQuad, so neighbouring bands neither overlap nor part.
-        const int x0 = static_cast<int>(std::round(std::min(a.x, b.x))), x1 = static_cast<int>(std::round(std::max(a.x, b.x)));
-        const int y0 = static_cast<int>(std::round(std::min(a.y, b.y))), y1 = static_cast<int>(std::round(std::max(a.y, b.y)));
+        const int x0 = static_cast<int>(std::round(std::min(a.x, b.x))),
+                  x1 = static_cast<int>(std::round(std::max(a.x, b.x)));
+        const int y0 = static_cast<int>(std::round(std::min(a.y, b.y))),
+                  y1 = static_cast<int>(std::round(std::max(a.y, b.y)));
         if (x1 > x0 && y1 > y0)
             bands_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                               static_cast<float>(y1 - y0)});

@@ -38,7 +38,8 @@ std::string SdlPlatform::GraphicsDevice() const {
 std::vector<std::string> SdlPlatform::PreferredLanguages() const {
     std::vector<std::string> codes;
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l) codes.emplace_back(l->language);
+    for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l)
+        codes.emplace_back(l->language);
     SDL_free(locales);
     return codes;
 }

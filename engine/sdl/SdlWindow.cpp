@@ -27,8 +27,10 @@ bool SdlWindow::DisplayAvailable(std::string* why) {
     // only to end on the invisible offscreen one.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const bool desktop = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    if ((chosen == nullptr || *chosen == '\0') && !desktop) return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return no(std::string("SDL has no video driver: ") + SDL_GetError());
+    if ((chosen == nullptr || *chosen == '\0') && !desktop)
+        return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return no(std::string("SDL has no video driver: ") + SDL_GetError());
     const char* name = SDL_GetCurrentVideoDriver();
     const std::string current = name ? name : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -8,8 +8,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,7 +47,8 @@ void RemoveAttribute(std::string& tag, std::string_view name) {
     for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
         const size_t eq = at + name.size();
         const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-        if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\''))
+        if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=' ||
+            (tag[eq + 1] != '"' && tag[eq + 1] != '\''))
             continue;
         const size_t end = tag.find(tag[eq + 1], eq + 2);
         if (end == std::string::npos) return;
@@ -87,7 +88,8 @@ std::string SizedSvg(const std::string& text, float naturalW, float naturalH, in
         }
         if (ok && read[2] > 0 && read[3] > 0) std::copy(read, read + 4, box);
     }
-    for (std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"}) RemoveAttribute(tag, name);
+    for (std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"})
+        RemoveAttribute(tag, name);
     const float top = box[1] + box[3] * static_cast<float>(rowFrom) / static_cast<float>(h);
     const float tall = box[3] * static_cast<float>(rowTo - rowFrom) / static_cast<float>(h);
     tag += " viewBox=\"" + Number(box[0]) + " " + Number(top) + " " + Number(box[2]) + " " + Number(tall) +
@@ -294,10 +296,11 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
         // The nine parts as the image geometry would draw them, in pixels (rows counted from the bottom),
         // each stretched into place once here instead of on every frame.
         const float scale = static_cast<float>(size.sliceWidth) / e.sprite->width;
-        const SpriteBorder px{border.left * scale, border.bottom * scale, border.right * scale, border.top * scale};
+        const SpriteBorder px{border.left * scale, border.bottom * scale, border.right * scale,
+                              border.top * scale};
         std::vector<UiVertex> parts;
-        FillGeometry::Sliced({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}, {0, 0, 1, 1},
-                             {e.sprite->width * scale, e.sprite->height * scale}, px, parts);
+        FillGeometry::Sliced({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)},
+                             {0, 0, 1, 1}, {e.sprite->width * scale, e.sprite->height * scale}, px, parts);
         SDL_FillRect(out, nullptr, 0);
         for (size_t i = 0; i + 6 <= parts.size(); i += 6) {
             float x0 = parts[i].position.x, x1 = x0, y0 = parts[i].position.y, y1 = y0;
@@ -310,7 +313,8 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
             }
             const auto sw = static_cast<float>(source->w), sh = static_cast<float>(source->h);
             const auto dh = static_cast<float>(size.height);
-            SDL_Rect from{static_cast<int>(std::lround(u0 * sw)), static_cast<int>(std::lround((1 - v1) * sh)), 0, 0};
+            SDL_Rect from{static_cast<int>(std::lround(u0 * sw)),
+                          static_cast<int>(std::lround((1 - v1) * sh)), 0, 0};
             from.w = static_cast<int>(std::lround(u1 * sw)) - from.x;
             from.h = static_cast<int>(std::lround((1 - v0) * sh)) - from.y;
             SDL_Rect to{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
@@ -327,7 +331,8 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
 SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     // Several sizes in one frame are several pictures on screen, each wanted sharp; only a size that moves
     // from frame to frame waits.
-    if (e.levels.empty() || e.rasterisedAt == frame_ || frame_ >= e.rasterisedAt + kSettleFrames) return nullptr;
+    if (e.levels.empty() || e.rasterisedAt == frame_ || frame_ >= e.rasterisedAt + kSettleFrames)
+        return nullptr;
     Level* closest = nullptr;
     float best = 0;
     for (Level& l : e.levels) {
@@ -357,12 +362,17 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
         // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
         // rasterised side by side.
         const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
-        const int bands = size.sliceWidth == 0
-                              ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, workers))
-                              : 1;
+        const int bands =
+            size.sliceWidth == 0 ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, workers)) : 1;
         for (int band = 0; band < bands; ++band)
-            jobs_.push_back({&e, r.id, size, r.border, size.height * band / bands,
-                             size.height * (band + 1) / bands, nullptr, {}});
+            jobs_.push_back({&e,
+                             r.id,
+                             size,
+                             r.border,
+                             size.height * band / bands,
+                             size.height * (band + 1) / bands,
+                             nullptr,
+                             {}});
     }
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
@@ -375,7 +385,8 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
         for (size_t i = next++; i < jobs_.size(); i = next++) {
             Job& j = jobs_[i];
             const bool whole = j.rowFrom == 0 && j.rowTo == j.size.height;
-            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border) : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo);
+            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
+                              : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo);
             if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         }
     };
@@ -388,7 +399,8 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     for (size_t i = 0; i < jobs_.size();) {
         // The bands of one picture sit next to each other in the list.
         size_t end = i + 1;
-        while (end < jobs_.size() && jobs_[end].entry == jobs_[i].entry && jobs_[end].size == jobs_[i].size) ++end;
+        while (end < jobs_.size() && jobs_[end].entry == jobs_[i].entry && jobs_[end].size == jobs_[i].size)
+            ++end;
         SDL_Surface* surface = end - i == 1 ? jobs_[i].surface : Stitch(i, end);
         if (!surface) {
             for (size_t k = i; k < end; ++k)
@@ -402,7 +414,8 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
 
 SDL_Surface* SpriteCache::Stitch(size_t from, size_t to) {
     const Size size = jobs_[from].size;
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     for (size_t k = from; k < to; ++k) {
         const Job& j = jobs_[k];
         if (whole && j.surface && j.surface->w == size.width && j.surface->h == j.rowTo - j.rowFrom) {
@@ -440,7 +453,8 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
     return &e.levels.back();
 }
 
-SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size, const SpriteBorder& border) {
+SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
+                                            const SpriteBorder& border) {
     Level* level = FindLevel(e, size);
     if (!level) level = WhileResizing(e, size);
     if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));

@@ -6,6 +6,7 @@ namespace engine {
 
 // The easing curves a tween can follow. Every curve maps 0 to 0 and 1 to 1; Back and Elastic overshoot
 // in between. The default ease of a tween that names none is OutQuad.
+// clang-format off
 #define ZV_EASE_MEMBERS(X)                                                                                 \
     X(Linear, 0)                                                                                           \
     X(InSine, 1)                                                                                           \
@@ -17,6 +18,7 @@ namespace engine {
             X(OutExpo, 17) X(InOutExpo, 18) X(InCirc, 19) X(OutCirc, 20) X(InOutCirc, 21) X(InElastic, 22) \
                 X(OutElastic, 23) X(InOutElastic, 24) X(InBack, 25) X(OutBack, 26) X(InOutBack, 27)        \
                     X(InBounce, 28) X(OutBounce, 29) X(InOutBounce, 30)
+// clang-format on
 
 enum class Ease : int32_t {
 #define ZV_EASE_ENUM(name, value) name = value,

@@ -1,9 +1,9 @@
 #include "engine/ui/GradientRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
-#include <cmath>
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Shader settings of a graphic by name: floats and colours. The renderer reads the properties that
-// MaterialEffects names for its looks. Graphics share one material until something asks for its own copy (Graphic::material()).
+// MaterialEffects names for its looks. Graphics share one material until something asks for its own copy
+// (Graphic::material()).
 class Material {
 public:
     explicit Material(std::string shader = "Default") : shader_(std::move(shader)) {}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectRef.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/ListenerList.h"
 #include "engine/ui/RectRef.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -165,7 +165,9 @@ void CustomerController::ResetCustomer() {
 
 void CustomerController::Update() {
     const GameManager* game = GameManager::Instance();
-    if (game == nullptr || !game->isPlaying() || game->isDecreasingSatisfactionPaused() || !decreaseSatisfaction) return;
+    if (game == nullptr || !game->isPlaying() || game->isDecreasingSatisfactionPaused() ||
+        !decreaseSatisfaction)
+        return;
     SetMeter(patienceMeter - DrainPerSecond(patienceLevel) * engine::Time::deltaTime());
     if (patienceMeter <= 0 && !isLeaving) LeaveWithoutBeingServed();
 }
@@ -183,11 +185,12 @@ void CustomerController::SetMeter(float value) {
 void CustomerController::RefreshBars() {
     for (OrderBubble* view : {orderCardBubble, orderCardBubbleCustomer, orderCardBubbleCustomerVIP}) {
         if (view != nullptr && view->satisfactionBar != nullptr) {
-            view->satisfactionBar->UpdateValues(patienceMeter, PRE_SERVE_NEUTRAL_THRESHOLD, PRE_SERVE_SAD_THRESHOLD);
+            view->satisfactionBar->UpdateValues(patienceMeter, PRE_SERVE_NEUTRAL_THRESHOLD,
+                                                PRE_SERVE_SAD_THRESHOLD);
         }
     }
-    if (patienceMeter > PRE_SERVE_SAD_THRESHOLD || shakeOrderCardTween.IsActive() || orderCardBubble == nullptr ||
-        orderCardBubble->icons.orderTypeImage == nullptr) {
+    if (patienceMeter > PRE_SERVE_SAD_THRESHOLD || shakeOrderCardTween.IsActive() ||
+        orderCardBubble == nullptr || orderCardBubble->icons.orderTypeImage == nullptr) {
         return;
     }
     // Restarted whenever the last one ends, so the icon trembles harder as patience runs out.
@@ -201,7 +204,9 @@ void CustomerController::RefreshFace() {
         ShowFace(patienceMeter >= 0.6f ? Face::Happy : patienceMeter >= 0.35f ? Face::Normal : Face::Angry);
         return;
     }
-    const Face waiting = patienceMeter >= 0.6f ? Face::Normal : patienceMeter >= 0.01f ? Face::Sad : Face::Angry;
+    const Face waiting = patienceMeter >= 0.6f    ? Face::Normal
+                         : patienceMeter >= 0.01f ? Face::Sad
+                                                  : Face::Angry;
     if (waiting == face_) return;
     ShowFace(waiting);
     Bounce();
@@ -248,12 +253,15 @@ void CustomerController::ServeOrder(const PreparationSteps& steps, Container con
     Bounce();
     isCustomerServed = true;
     const GameManager* game = GameManager::Instance();
-    const DrinkDatabaseScriptableObject* drinks = game != nullptr ? game->Settings().databases().drinkDatabase : nullptr;
-    const float satisfaction =
-        drinks != nullptr ? steps.CalculateTotalSatisfaction(*drinks, currentPickedDrinkDrinkRecipe, container) : 0.0f;
+    const DrinkDatabaseScriptableObject* drinks =
+        game != nullptr ? game->Settings().databases().drinkDatabase : nullptr;
+    const float satisfaction = drinks != nullptr ? steps.CalculateTotalSatisfaction(
+                                                       *drinks, currentPickedDrinkDrinkRecipe, container)
+                                                 : 0.0f;
     const OrderQuality band = GetOrderQuality(satisfaction);
     engine::Log::Info(engine::Format("order satisfaction: {0:N2}%", satisfaction * 100));
-    if (CustomerManager* manager = CustomerManager::Instance()) manager->NotifySpecialCustomerServed(customerAppearance, band);
+    if (CustomerManager* manager = CustomerManager::Instance())
+        manager->NotifySpecialCustomerServed(customerAppearance, band);
 
     const ServeOutcome outcome = RateServe(band, patienceMeter);
     React(outcome.reaction);
@@ -277,7 +285,8 @@ void CustomerController::ServeOrder(const PreparationSteps& steps, Container con
 
 void CustomerController::React(Reaction reaction) {
     const SpriteDatabaseScriptableObject* sprites =
-        GameManager::Instance() != nullptr ? GameManager::Instance()->Settings().databases().spriteDatabase : nullptr;
+        GameManager::Instance() != nullptr ? GameManager::Instance()->Settings().databases().spriteDatabase
+                                           : nullptr;
     switch (reaction) {
         case Reaction::Delighted:
             if (sprites != nullptr) PlayEmote(sprites->happyEmote);
@@ -324,8 +333,10 @@ void CustomerController::ProcessCustomerPayment(float fraction, bool includeTips
         const float v = vip ? 2.0f : 1.0f;
         Statistics::AddTip(tip * v);
         Statistics::AddSales(tip * v + pay * v);
-        game->AddCashAmount(pay * v, tip * v, spawn + engine::Random::InsideUnitCircle() * 10.0f, &gameObject());
-        engine::Log::Info(engine::Format("pays: {0:N2}%, tips: {1}", fraction * 100, engine::Fmt::Float(tip)));
+        game->AddCashAmount(pay * v, tip * v, spawn + engine::Random::InsideUnitCircle() * 10.0f,
+                            &gameObject());
+        engine::Log::Info(
+            engine::Format("pays: {0:N2}%, tips: {1}", fraction * 100, engine::Fmt::Float(tip)));
     } else {
         Statistics::AddSales(pay);
         game->AddCashAmount(pay, 0, spawn, &gameObject());
@@ -408,12 +419,15 @@ void CustomerController::FadeOut() {
     departure.InsertCallback(0.15f, [self = engine::Handle<CustomerController>(this)] {
         CustomerController* c = self.Get();
         if (c == nullptr) return;
-        for (OrderBubble* view : {c->orderCardBubbleCustomer, c->orderCardBubbleCustomerVIP, c->orderCardBubble}) {
+        for (OrderBubble* view :
+             {c->orderCardBubbleCustomer, c->orderCardBubbleCustomerVIP, c->orderCardBubble}) {
             if (view != nullptr) view->Hide();
         }
     });
     if (canvasGroup != nullptr) departure.Insert(0.15f, engine::DoFade(*canvasGroup, 0, 0.5f));
-    departure.Insert(0.15f, engine::DoAnchorPos(transform(), customerInitialAnchoredPosition - engine::Vector2{0, height}, 0.75f));
+    departure.Insert(
+        0.15f, engine::DoAnchorPos(transform(), customerInitialAnchoredPosition - engine::Vector2{0, height},
+                                   0.75f));
     departure.Insert(0.15f, engine::DoScaleY(transform(), 0, 0.5f));
     departure.InsertCallback(0.9f, [self = engine::Handle<CustomerController>(this)] {
         CustomerController* c = self.Get();

@@ -33,7 +33,12 @@ class PreparationSteps;
 
 class CustomerController : public engine::Component, public engine::IPointerDownHandler {
 public:
-    enum class OrderQuality : int32_t { Perfect = 0, SomeMistakes = 1, ManyMistakes = 2, CompletelyWrong = 3 };
+    enum class OrderQuality : int32_t {
+        Perfect = 0,
+        SomeMistakes = 1,
+        ManyMistakes = 2,
+        CompletelyWrong = 3
+    };
     // How the customer takes a served drink.
     enum class Reaction { Delighted, Pleased, Content, Angry };
     // The face shown: the three waiting moods, and happy once served.
@@ -58,7 +63,8 @@ public:
     engine::Image* customerImage = nullptr;
     engine::Vector2 customerInitialAnchoredPosition;
     bool isCustomerServed = false;
-    bool decreaseSatisfaction = false;  // patience drains; also: the order shows and the customer can be served
+    bool decreaseSatisfaction =
+        false;  // patience drains; also: the order shows and the customer can be served
     bool isLeaving = false;
     engine::Tween characterIdleSequence;
     engine::RectTransform* emoteRectTransform = nullptr;

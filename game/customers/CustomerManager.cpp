@@ -71,7 +71,9 @@ void CustomerManager::ScheduleTick(float delay) {
 
 void CustomerManager::Update() {
     // Due on a later frame than the one that asked, even with no delay.
-    if (!tickPending_ || engine::Time::time() < tickDueAt_ || engine::Time::frameCount() == tickScheduledFrame_) return;
+    if (!tickPending_ || engine::Time::time() < tickDueAt_ ||
+        engine::Time::frameCount() == tickScheduledFrame_)
+        return;
     tickPending_ = false;
     SpawnCheckTick();
 }
@@ -115,12 +117,14 @@ const CustomerPresetScriptableObject* CustomerManager::Rival() const {
 }
 
 const CustomerPresetScriptableObject* CustomerManager::ChinaSpecial() const {
-    if (chinaSpecialCustomerPresetScriptableObject != nullptr) return chinaSpecialCustomerPresetScriptableObject;
+    if (chinaSpecialCustomerPresetScriptableObject != nullptr)
+        return chinaSpecialCustomerPresetScriptableObject;
     const CustomerDatabaseScriptableObject* database = Database();
     return database != nullptr ? database->chinaSpecialPreset : nullptr;
 }
 
-CustomerAppearance CustomerManager::AppearanceOf(const CustomerPresetScriptableObject& preset, int variation) {
+CustomerAppearance CustomerManager::AppearanceOf(const CustomerPresetScriptableObject& preset,
+                                                 int variation) {
     CustomerAppearance appearance;
     appearance.characterPreset = &preset;
     if (variation >= 0 && static_cast<size_t>(variation) < preset.characterVariations.size()) {
@@ -149,7 +153,8 @@ std::optional<CustomerAppearance> CustomerManager::ResolveNewCustomerAppearance(
 bool CustomerManager::IsStoryAppearanceDay() const {
     GameDataVersion5* data = DataManager::GameData();
     const GameManager* game = GameManager::Instance();
-    if (data == nullptr || game == nullptr || game->Settings().databases().dialogueDatabase == nullptr) return false;
+    if (data == nullptr || game == nullptr || game->Settings().databases().dialogueDatabase == nullptr)
+        return false;
     const auto& finished = data->storyFinishedLocations;
     if (std::find(finished.begin(), finished.end(), data->location) != finished.end()) return false;
     const int64_t day = data->GetDayGameTime().day;
@@ -167,7 +172,8 @@ std::optional<CustomerAppearance> CustomerManager::RivalAppearance() const {
     for (size_t i = 0; i < rival->characterVariations.size(); ++i) {
         if (rival->characterVariations[i].location == city) return AppearanceOf(*rival, static_cast<int>(i));
     }
-    engine::Log::Info(engine::Format("Rival character variation does not exist for location {0}", engine::Fmt::Enum(city)));
+    engine::Log::Info(
+        engine::Format("Rival character variation does not exist for location {0}", engine::Fmt::Enum(city)));
     return AppearanceOf(*rival, -1);
 }
 
@@ -199,9 +205,11 @@ std::optional<CustomerAppearance> CustomerManager::PoolAppearance() {
         // Too few general presets for the counter and the crowd: any free one of the city, else anyone.
         if (!warnedEmptyGeneralPool_) {
             warnedEmptyGeneralPool_ = true;
-            engine::Log::Warning("CustomerManager: no free general customer preset; taking the city's or any preset");
+            engine::Log::Warning(
+                "CustomerManager: no free general customer preset; taking the city's or any preset");
         }
-        picked = !local.empty() ? polledCulturalPresets.Draw(local) : polledGeneralPresets.Draw(database->characterPresets);
+        picked = !local.empty() ? polledCulturalPresets.Draw(local)
+                                : polledGeneralPresets.Draw(database->characterPresets);
     }
     if (picked == nullptr) return std::nullopt;
     return RandomAppearanceOf(*picked);
@@ -214,7 +222,8 @@ std::optional<CustomerAppearance> CustomerManager::GetCrowdCustomerAppearance() 
     Presets candidates;
     for (const CustomerPresetScriptableObject* preset : database->characterPresets) {
         if (preset == nullptr || IsInUse(preset)) continue;
-        if (preset->location == Location::Global || (inChina && preset == ChinaSpecial())) candidates.push_back(preset);
+        if (preset->location == Location::Global || (inChina && preset == ChinaSpecial()))
+            candidates.push_back(preset);
     }
     const CustomerPresetScriptableObject* picked = polledGeneralPresets.Draw(candidates);
     if (picked == nullptr) return std::nullopt;
@@ -223,14 +232,17 @@ std::optional<CustomerAppearance> CustomerManager::GetCrowdCustomerAppearance() 
 
 bool CustomerManager::ShouldShowAngryForSpecialCustomerInCrowd(const CustomerAppearance& appearance) const {
     const GameDataVersion5* data = DataManager::GameData();
-    return data != nullptr && data->isChinaShaolinCustomerFlaggedAngry && appearance.characterPreset != nullptr &&
-           appearance.characterPreset == ChinaSpecial() && data->location == Location::China;
+    return data != nullptr && data->isChinaShaolinCustomerFlaggedAngry &&
+           appearance.characterPreset != nullptr && appearance.characterPreset == ChinaSpecial() &&
+           data->location == Location::China;
 }
 
 void CustomerManager::NotifySpecialCustomerServed(const CustomerAppearance& appearance,
                                                   CustomerController::OrderQuality band) {
     GameDataVersion5* data = DataManager::GameData();
-    if (data == nullptr || appearance.characterPreset == nullptr || appearance.characterPreset != ChinaSpecial()) return;
+    if (data == nullptr || appearance.characterPreset == nullptr ||
+        appearance.characterPreset != ChinaSpecial())
+        return;
     using Q = CustomerController::OrderQuality;
     if (band == Q::Perfect || band == Q::SomeMistakes) data->isChinaShaolinCustomerFlaggedAngry = false;
     if (band == Q::CompletelyWrong) data->isChinaShaolinCustomerFlaggedAngry = true;
@@ -254,7 +266,8 @@ CustomerController* CustomerManager::CreateCustomerInSlot(const CustomerAppearan
         return nullptr;
     }
     engine::Object* slotObject = customerSlotRectTransforms[static_cast<size_t>(slot)];
-    engine::Object* object = pool->SpawnObject(*customerPrefab, slotObject, slotObject->transform().position(), 0);
+    engine::Object* object =
+        pool->SpawnObject(*customerPrefab, slotObject, slotObject->transform().position(), 0);
     CustomerController* customer = object != nullptr ? object->GetComponent<CustomerController>() : nullptr;
     if (customer == nullptr) {
         engine::Log::Warning("CustomerManager: the customer template has no customer on it");
@@ -265,7 +278,8 @@ CustomerController* CustomerManager::CreateCustomerInSlot(const CustomerAppearan
     ++game->Totals().customersGenerated;
     customer->SetCustomerAppearance(appearance);
     customerDataQueue.push_back(customer);
-    const bool vip = appearance.characterPreset != nullptr && appearance.characterPreset->customerType == CustomerType::Vip;
+    const bool vip = appearance.characterPreset != nullptr &&
+                     appearance.characterPreset->customerType == CustomerType::Vip;
     customer->orderCardBubble = PlaceOrderCard(static_cast<size_t>(slot), vip);
     customer->GenerateCustomer(*order);
     return customer;
@@ -274,10 +288,11 @@ CustomerController* CustomerManager::CreateCustomerInSlot(const CustomerAppearan
 OrderBubble* CustomerManager::PlaceOrderCard(size_t slotIndex, bool vip) {
     const engine::Prefab* prefab = vip ? orderCardVIPPrefab : orderCardPrefab;
     ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
-    if (slotIndex >= orderCardSlotRectTransforms.size() || orderCardSlotRectTransforms[slotIndex] == nullptr ||
-        prefab == nullptr || pool == nullptr) {
-        engine::Log::Warning(engine::Format("CustomerManager: no order-card slot {0}; the order shows on the bubble only",
-                                            static_cast<int>(slotIndex)));
+    if (slotIndex >= orderCardSlotRectTransforms.size() ||
+        orderCardSlotRectTransforms[slotIndex] == nullptr || prefab == nullptr || pool == nullptr) {
+        engine::Log::Warning(
+            engine::Format("CustomerManager: no order-card slot {0}; the order shows on the bubble only",
+                           static_cast<int>(slotIndex)));
         return nullptr;
     }
     engine::Object* slot = orderCardSlotRectTransforms[slotIndex];

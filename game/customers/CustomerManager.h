@@ -5,10 +5,10 @@
 // day, the hand-back through which the last departure after the day's end closes the day, and the
 // enlarging of the order cards while a filled cup is dragged. The crowd behind the counter is called
 // where the loop needs it.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-#include <cstdint>
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/customers/BackgroundCrowd.h"
@@ -32,7 +32,7 @@ class CustomerManager : public Singleton<CustomerManager>, public ICustomerFlow 
 public:
     // The customers at the counter, in creation order.
     std::vector<CustomerController*> customerDataQueue;
-    const engine::Prefab* customerPrefab = nullptr;  // templates outlive the pool
+    const engine::Prefab* customerPrefab = nullptr;           // templates outlive the pool
     std::vector<engine::Object*> customerSlotRectTransforms;  // free when childless
     const engine::Prefab* orderCardPrefab = nullptr;
     const engine::Prefab* orderCardVIPPrefab = nullptr;
@@ -67,7 +67,8 @@ public:
     void AllowGeneratingCustomers();
     // A departed customer: back to the pool with its card; the last one after the day's end closes it.
     void CleanCustomer(CustomerController& customer);
-    void NotifySpecialCustomerServed(const CustomerAppearance& appearance, CustomerController::OrderQuality band);
+    void NotifySpecialCustomerServed(const CustomerAppearance& appearance,
+                                     CustomerController::OrderQuality band);
     // The order cards grow one after another while a filled cup is dragged, and shrink back after.
     void DrawOrderCards();
     void UnDrawOrderCards();

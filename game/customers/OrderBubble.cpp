@@ -50,12 +50,14 @@ void Pulse(Sequence& sequence, engine::Image& image, float seconds) {
 }
 
 void Shake(Sequence& sequence, engine::Image& image, float seconds) {
-    sequence.Append(engine::DoShakeAnchorPos(image.transform(), seconds, engine::Vector2{8, 8}, 10, 90, false, true));
+    sequence.Append(
+        engine::DoShakeAnchorPos(image.transform(), seconds, engine::Vector2{8, 8}, 10, 90, false, true));
 }
 
 bool IsPrimary(const DrinkRecipeScriptableObject& recipe, const IngredientScriptableObject* ingredient) {
-    return std::any_of(recipe.primaryIngredients.begin(), recipe.primaryIngredients.end(),
-                       [ingredient](const PrimaryIngredient& p) { return p.ingredientScriptableObject == ingredient; });
+    return std::any_of(
+        recipe.primaryIngredients.begin(), recipe.primaryIngredients.end(),
+        [ingredient](const PrimaryIngredient& p) { return p.ingredientScriptableObject == ingredient; });
 }
 
 const SpriteId* CrossedCup(Container container, const SpriteDatabaseScriptableObject& sprites) {
@@ -96,14 +98,16 @@ void OrderBubble::Show() {
     engine::Tweens::Kill(&gameObject());
     SetScale(gameObject(), 0);
     engine::DoScale(transform(), visibleScale, 0.3f).OnStart([view = engine::Handle<OrderBubble>(this)] {
-        if (OrderBubble* v = view.Get(); v != nullptr && v->canvasGroup != nullptr) v->canvasGroup->SetAlpha(1);
+        if (OrderBubble* v = view.Get(); v != nullptr && v->canvasGroup != nullptr)
+            v->canvasGroup->SetAlpha(1);
     });
 }
 
 void OrderBubble::Hide() {
     engine::Tweens::Kill(&gameObject());
     engine::DoScale(transform(), 0, 0.3f).OnComplete([view = engine::Handle<OrderBubble>(this)] {
-        if (OrderBubble* v = view.Get(); v != nullptr && v->canvasGroup != nullptr) v->canvasGroup->SetAlpha(0);
+        if (OrderBubble* v = view.Get(); v != nullptr && v->canvasGroup != nullptr)
+            v->canvasGroup->SetAlpha(0);
     });
 }
 
@@ -146,15 +150,16 @@ void OrderBubble::OnPointerClick(engine::PointerEventData&) {
 void OrderBubble::EvaluateAndAnimate(Sequence& sequence, const PreparationSteps& steps, Container container,
                                      const PickedDrinkRecipe& order) {
     const GameManager* game = GameManager::Instance();
-    if (game == nullptr || game->Settings().databases().drinkDatabase == nullptr || game->Settings().databases().spriteDatabase == nullptr ||
-        order.recipe == nullptr) {
+    if (game == nullptr || game->Settings().databases().drinkDatabase == nullptr ||
+        game->Settings().databases().spriteDatabase == nullptr || order.recipe == nullptr) {
         engine::Log::Warning("OrderBubble: no drink or sprite database; the serve shows no marks");
         sequence.AppendInterval(0.5f);
         return;
     }
     const bool tooLittle =
         steps.GetTotalLiquidAmountRelativeToGreenZone() == PreparationSteps::RangeComparison::Below;
-    if (steps.CheckOrderMatchingCurrentRecipe(*game->Settings().databases().drinkDatabase, order) && !tooLittle) {
+    if (steps.CheckOrderMatchingCurrentRecipe(*game->Settings().databases().drinkDatabase, order) &&
+        !tooLittle) {
         EvaluateRightDrink(sequence, steps, container, order, *game->Settings().databases().spriteDatabase);
     } else {
         EvaluateWrongDrink(sequence, tooLittle, *game->Settings().databases().spriteDatabase);
@@ -163,15 +168,17 @@ void OrderBubble::EvaluateAndAnimate(Sequence& sequence, const PreparationSteps&
 }
 
 void OrderBubble::EvaluateRightDrink(Sequence& sequence, const PreparationSteps& steps, Container container,
-                                     const PickedDrinkRecipe& order, const SpriteDatabaseScriptableObject& sprites) {
+                                     const PickedDrinkRecipe& order,
+                                     const SpriteDatabaseScriptableObject& sprites) {
     const std::vector<Ingredient> matching = steps.GetMatchingOptionalIngredients(order);
     const size_t shown = std::min(order.allIngredients.size(), icons.addOnsImages.size());
     for (size_t i = 0; i < shown; ++i) {
         const IngredientScriptableObject* ingredient = order.allIngredients[i];
         engine::Image* icon = icons.addOnsImages[i];
         if (icon == nullptr || ingredient == nullptr) continue;
-        const bool right = IsPrimary(*order.recipe, ingredient) ||
-                           std::find(matching.begin(), matching.end(), ingredient->ingredient) != matching.end();
+        const bool right =
+            IsPrimary(*order.recipe, ingredient) ||
+            std::find(matching.begin(), matching.end(), ingredient->ingredient) != matching.end();
         if (right) {
             Pulse(sequence, *icon, 0.1f);
             Flip(sequence, *icon, sprites.checkmarkSprite, 0.05f, 0.05f);
@@ -184,7 +191,8 @@ void OrderBubble::EvaluateRightDrink(Sequence& sequence, const PreparationSteps&
     if (drink == nullptr) return;
     Pulse(sequence, *drink, 0.3f);
     const GameManager* game = GameManager::Instance();
-    const DrinkRecipeScriptableObject* closest = steps.FindClosestMatchingRecipe(*game->Settings().databases().drinkDatabase);
+    const DrinkRecipeScriptableObject* closest =
+        steps.FindClosestMatchingRecipe(*game->Settings().databases().drinkDatabase);
     const SpriteId* mark = &sprites.checkmarkSprite;
     if (closest == nullptr || container != closest->defaultDrinkContainer) {
         engine::Log::Info("Wrong cup used");
@@ -197,7 +205,8 @@ void OrderBubble::EvaluateRightDrink(Sequence& sequence, const PreparationSteps&
     if (!steps.Exists(Step::Heat)) {
         engine::Log::Info("Drink is not heated at all");
         Flip(sequence, *drink, sprites.unheatedSprite, 0.1f, 0.15f);
-    } else if (steps.GetAverageHeatAmountRelativeToGreenZone() == PreparationSteps::HeatComparision::Overheat) {
+    } else if (steps.GetAverageHeatAmountRelativeToGreenZone() ==
+               PreparationSteps::HeatComparision::Overheat) {
         engine::Log::Info("Drink is heating but too hot");
         Flip(sequence, *drink, sprites.overheatSprite, 0.1f, 0.15f);
     } else if (steps.IsCold()) {
@@ -206,7 +215,8 @@ void OrderBubble::EvaluateRightDrink(Sequence& sequence, const PreparationSteps&
     }
 }
 
-void OrderBubble::EvaluateWrongDrink(Sequence& sequence, bool tooLittle, const SpriteDatabaseScriptableObject& sprites) {
+void OrderBubble::EvaluateWrongDrink(Sequence& sequence, bool tooLittle,
+                                     const SpriteDatabaseScriptableObject& sprites) {
     for (engine::Image* icon : icons.addOnsImages) {
         if (icon == nullptr) continue;
         Shake(sequence, *icon, 0.1f);

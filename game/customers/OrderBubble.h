@@ -70,7 +70,8 @@ protected:
 private:
     void EvaluateRightDrink(engine::Sequence& sequence, const PreparationSteps& steps, Container container,
                             const PickedDrinkRecipe& order, const SpriteDatabaseScriptableObject& sprites);
-    void EvaluateWrongDrink(engine::Sequence& sequence, bool tooLittle, const SpriteDatabaseScriptableObject& sprites);
+    void EvaluateWrongDrink(engine::Sequence& sequence, bool tooLittle,
+                            const SpriteDatabaseScriptableObject& sprites);
     void ZoomTo(float scale);
 };
 

@@ -16,8 +16,9 @@ namespace {
 
 const engine::Sprite* EmptySprite() {
     const GameManager* game = GameManager::Instance();
-    return game != nullptr && game->Settings().databases().spriteDatabase != nullptr ? SpriteLookup::Find(game->Settings().databases().spriteDatabase->emptySprite)
-                                                              : nullptr;
+    return game != nullptr && game->Settings().databases().spriteDatabase != nullptr
+               ? SpriteLookup::Find(game->Settings().databases().spriteDatabase->emptySprite)
+               : nullptr;
 }
 
 void ClearIcon(engine::Image& image, const engine::Sprite* empty) {

@@ -10,8 +10,8 @@
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/DrinkRecipeScriptableObject.h"
 #include "game/foundation/catalogue/IngredientScriptableObject.h"
-#include "game/preparation/items/PreparationTable.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/preparation/items/PreparationTable.h"
 
 namespace game {
 
@@ -34,9 +34,11 @@ bool Contains(const Ingredients& list, const IngredientScriptableObject* ingredi
     return std::find(list.begin(), list.end(), ingredient) != list.end();
 }
 
-bool ListsAsOptional(const DrinkRecipeScriptableObject& recipe, const IngredientScriptableObject* ingredient) {
-    return std::any_of(recipe.optionalIngredients.begin(), recipe.optionalIngredients.end(),
-                       [ingredient](const OptionalIngredient& o) { return o.ingredientScriptableObject == ingredient; });
+bool ListsAsOptional(const DrinkRecipeScriptableObject& recipe,
+                     const IngredientScriptableObject* ingredient) {
+    return std::any_of(
+        recipe.optionalIngredients.begin(), recipe.optionalIngredients.end(),
+        [ingredient](const OptionalIngredient& o) { return o.ingredientScriptableObject == ingredient; });
 }
 
 // Adds the ingredient to the order's extras, and to its full list unless already there.
@@ -65,12 +67,15 @@ void OrderQueueManager::SetMaxConsecutiveSameDrink(int32_t value) {
 
 OrderQueueManager::RecipeList OrderQueueManager::OrderableRecipes() const {
     if (orderableRecipes) return orderableRecipes();
-    if (const PreparationTable* table = PreparationTable::Instance()) return table->GetOrderableDrinkRecipes();
+    if (const PreparationTable* table = PreparationTable::Instance())
+        return table->GetOrderableDrinkRecipes();
     RecipeList out;
     GameManager* game = GameManager::Instance();
     if (game == nullptr || game->Settings().databases().drinkDatabase == nullptr) return out;
-    for (const DrinkRecipeScriptableObject* recipe : game->Settings().databases().drinkDatabase->drinkRecipeScriptableObjects) {
-        if (recipe != nullptr && recipe->isOrderable && recipe->IsUnlocked(UnlockedItems())) out.push_back(recipe);
+    for (const DrinkRecipeScriptableObject* recipe :
+         game->Settings().databases().drinkDatabase->drinkRecipeScriptableObjects) {
+        if (recipe != nullptr && recipe->isOrderable && recipe->IsUnlocked(UnlockedItems()))
+            out.push_back(recipe);
     }
     return out;
 }
@@ -93,8 +98,8 @@ void OrderQueueManager::BuildQueueForDay() {
         engine::Log::Warning("OrderQueueManager: no orderable recipes; queue stays empty");
         return;
     }
-    const bool recentUnlock =
-        game != nullptr && (!game->Recent().recentlyUnlockedDrink.empty() || !game->Recent().recentlyUnlockedIngredient.empty());
+    const bool recentUnlock = game != nullptr && (!game->Recent().recentlyUnlockedDrink.empty() ||
+                                                  !game->Recent().recentlyUnlockedIngredient.empty());
     const size_t headCount = recentUnlock ? 2 : 1;
 
     RecipeList sequence = BuildPlannedRecipeSequence(orderable, city, headCount);
@@ -108,7 +113,8 @@ void OrderQueueManager::BuildQueueForDay() {
 
 OrderQueueManager::RecipeList OrderQueueManager::BuildPlannedRecipeSequence(const RecipeList& orderable,
                                                                             Location city, size_t headCount) {
-    const size_t length = std::max<size_t>(static_cast<size_t>(std::max(0, defaultEstimatedOrdersPerDay)), headCount);
+    const size_t length =
+        std::max<size_t>(static_cast<size_t>(std::max(0, defaultEstimatedOrdersPerDay)), headCount);
     RecipeList sequence;
     sequence.push_back(ResolveCityDefaultRecipe(orderable, city));
     Streak streak = StartStreak(sequence[0]->drink);
@@ -144,12 +150,14 @@ const DrinkRecipeScriptableObject* OrderQueueManager::ResolveCityDefaultRecipe(c
     for (const DrinkRecipeScriptableObject* recipe : orderable) {
         if (recipe->drink == drink) return recipe;
     }
-    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, nullptr)) return picked;
+    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, nullptr))
+        return picked;
     return orderable.front();
 }
 
 const DrinkRecipeScriptableObject* OrderQueueManager::ResolveForcedSecondRecipe(const RecipeList& orderable,
-                                                                                Location city, Drink firstDrink) {
+                                                                                Location city,
+                                                                                Drink firstDrink) {
     GameManager* game = GameManager::Instance();
     if (game != nullptr && !game->Recent().recentlyUnlockedDrink.empty()) {
         const DrinkRecipeScriptableObject* unlocked = game->Recent().recentlyUnlockedDrink.front();
@@ -161,7 +169,8 @@ const DrinkRecipeScriptableObject* OrderQueueManager::ResolveForcedSecondRecipe(
             if (ListsAsOptional(*recipe, ingredient)) return recipe;
         }
     }
-    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, &firstDrink)) return picked;
+    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, &firstDrink))
+        return picked;
     return orderable.front();
 }
 
@@ -197,11 +206,13 @@ const DrinkRecipeScriptableObject* OrderQueueManager::PickStreakAwareRecipe(cons
             return picked;
         }
     }
-    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, nullptr)) return picked;
+    if (const DrinkRecipeScriptableObject* picked = PickWeightedRecipe(orderable, city, nullptr))
+        return picked;
     return PickUniform(orderable);
 }
 
-bool OrderQueueManager::ShouldEnforceCapBreak(const RecipeList& orderable, Location city, Drink streakDrink) const {
+bool OrderQueueManager::ShouldEnforceCapBreak(const RecipeList& orderable, Location city,
+                                              Drink streakDrink) const {
     float total = 0;
     float same = 0;
     for (const DrinkRecipeScriptableObject* recipe : orderable) {
@@ -245,8 +256,9 @@ const DrinkRecipeScriptableObject* OrderQueueManager::PickUniform(const RecipeLi
 void OrderQueueManager::ApplyDrinkCoveragePass(RecipeList& sequence, const RecipeList& orderable,
                                                size_t firstSwappable) const {
     for (const DrinkRecipeScriptableObject* recipe : orderable) {
-        const bool present = std::any_of(sequence.begin(), sequence.end(),
-                                         [recipe](const DrinkRecipeScriptableObject* r) { return r->drink == recipe->drink; });
+        const bool present =
+            std::any_of(sequence.begin(), sequence.end(),
+                        [recipe](const DrinkRecipeScriptableObject* r) { return r->drink == recipe->drink; });
         if (present) continue;
         if (const std::optional<size_t> slot = FindCoverageSwapSlot(sequence, firstSwappable)) {
             sequence[*slot] = recipe;
@@ -258,7 +270,8 @@ void OrderQueueManager::ApplyDrinkCoveragePass(RecipeList& sequence, const Recip
     }
 }
 
-std::optional<size_t> OrderQueueManager::FindCoverageSwapSlot(const RecipeList& sequence, size_t firstSwappable) {
+std::optional<size_t> OrderQueueManager::FindCoverageSwapSlot(const RecipeList& sequence,
+                                                              size_t firstSwappable) {
     std::map<Drink, int> counts;
     for (const DrinkRecipeScriptableObject* recipe : sequence) ++counts[recipe->drink];
     std::optional<size_t> best;
@@ -273,9 +286,11 @@ std::optional<size_t> OrderQueueManager::FindCoverageSwapSlot(const RecipeList& 
     return best;
 }
 
-std::vector<PickedDrinkRecipe> OrderQueueManager::BuildOrdersForRecipeSequence(const RecipeList& sequence) const {
+std::vector<PickedDrinkRecipe> OrderQueueManager::BuildOrdersForRecipeSequence(
+    const RecipeList& sequence) const {
     GameManager* game = GameManager::Instance();
-    const IngredientScriptableObject* unlocked = game != nullptr ? FirstOrNull(game->Recent().recentlyUnlockedIngredient) : nullptr;
+    const IngredientScriptableObject* unlocked =
+        game != nullptr ? FirstOrNull(game->Recent().recentlyUnlockedIngredient) : nullptr;
     std::vector<PickedDrinkRecipe> orders;
     orders.reserve(sequence.size());
     for (size_t i = 0; i < sequence.size(); ++i) {
@@ -294,9 +309,11 @@ PickedDrinkRecipe OrderQueueManager::BuildOrderForRecipe(const DrinkRecipeScript
     }
     if (forced != nullptr) {
         if (order.allIngredients.size() >= MaxIngredientsPerOrder) {
-            engine::Log::Warning(engine::Format(
-                "OrderQueueManager: dropping forced ingredient '{0}' on '{1}' (already at {2}-ingredient cap)",
-                forced->ingredientName, engine::Fmt::Enum(recipe.drink), static_cast<int>(MaxIngredientsPerOrder)));
+            engine::Log::Warning(
+                engine::Format("OrderQueueManager: dropping forced ingredient '{0}' on '{1}' (already at "
+                               "{2}-ingredient cap)",
+                               forced->ingredientName, engine::Fmt::Enum(recipe.drink),
+                               static_cast<int>(MaxIngredientsPerOrder)));
         } else {
             AddOptional(order, forced);
         }
@@ -337,7 +354,8 @@ void OrderQueueManager::ApplyIngredientCoveragePass(std::vector<PickedDrinkRecip
     }
     Ingredients wanted;
     auto want = [&wanted](const IngredientScriptableObject* ingredient) {
-        if (ingredient != nullptr && ingredient->IsUnlocked(UnlockedItems()) && !Contains(wanted, ingredient)) {
+        if (ingredient != nullptr && ingredient->IsUnlocked(UnlockedItems()) &&
+            !Contains(wanted, ingredient)) {
             wanted.push_back(ingredient);
         }
     };
@@ -395,8 +413,9 @@ void OrderQueueManager::RefillQueue() {
     for (const PickedDrinkRecipe& order : batch) _plannedOrders.push_back(order);
     AppendOrdersToDebugView(batch);
     if (logPlannedQueueOnBuild) {
-        engine::Log::Info(engine::Format("OrderQueueManager: refilled queue with {0} extra orders (day overran estimate)",
-                                         refillBatchSize));
+        engine::Log::Info(
+            engine::Format("OrderQueueManager: refilled queue with {0} extra orders (day overran estimate)",
+                           refillBatchSize));
     }
 }
 

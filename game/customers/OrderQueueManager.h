@@ -83,14 +83,16 @@ private:
     const DrinkRecipeScriptableObject* PickWeightedRecipe(const RecipeList& orderable, Location city,
                                                           const Drink* excluded) const;
     const DrinkRecipeScriptableObject* PickUniform(const RecipeList& orderable) const;
-    void ApplyDrinkCoveragePass(RecipeList& sequence, const RecipeList& orderable, size_t firstSwappable) const;
+    void ApplyDrinkCoveragePass(RecipeList& sequence, const RecipeList& orderable,
+                                size_t firstSwappable) const;
     static std::optional<size_t> FindCoverageSwapSlot(const RecipeList& sequence, size_t firstSwappable);
     std::vector<PickedDrinkRecipe> BuildOrdersForRecipeSequence(const RecipeList& sequence) const;
     PickedDrinkRecipe BuildOrderForRecipe(const DrinkRecipeScriptableObject& recipe,
                                           const IngredientScriptableObject* forced) const;
     template <class T>
     static void ShuffleInPlace(std::vector<T>& items);
-    void ApplyIngredientCoveragePass(std::vector<PickedDrinkRecipe>& orders, const RecipeList& orderable) const;
+    void ApplyIngredientCoveragePass(std::vector<PickedDrinkRecipe>& orders,
+                                     const RecipeList& orderable) const;
     void RefillQueue();
     void AppendOrdersToDebugView(const std::vector<PickedDrinkRecipe>& orders);
     void LogBuiltQueue(Location city, const std::vector<PickedDrinkRecipe>& orders) const;

@@ -14,10 +14,10 @@
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/save/DataManager.h"
 #include "game/foundation/runtime/ObjectPoolingManager.h"
-#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/Statistics.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/screens/UIElement.h"
 
 namespace game {
@@ -184,8 +184,8 @@ bool CashRegister::SubtractCashAmount(float amount) {
     }
     if (cashText_ != nullptr) cashTextSequence_.Join(engine::DoColor(*cashText_, kNegativeColor, 0.125f));
     cashTextSequence_.Join(engine::Tween::Float(owner_, cash, cash - amount, 0.25f, [this](float value) {
-                              RefreshCashUI(value);
-                          }).SetEase(engine::Ease::OutQuad));
+                               RefreshCashUI(value);
+                           }).SetEase(engine::Ease::OutQuad));
     cashTextSequence_.AppendCallback(toRest);
     if (cashText_ != nullptr) {
         cashTextSequence_.Append(engine::DoColor(*cashText_, cashTextColor_, 0.125f).OnComplete([this] {
@@ -198,9 +198,8 @@ bool CashRegister::SubtractCashAmount(float amount) {
 bool CashRegister::SubtractCashAmount(float amount, engine::Vector2 spawnPosition) {
     const bool taken = SubtractCashAmount(amount);
     if (taken) {
-        engine::Object* floating =
-            SpawnFloatingText(spawnPosition, nullptr, engine::Format("-{0:N1}<sprite name=\"Cash\">", amount),
-                              kNegativeColor);
+        engine::Object* floating = SpawnFloatingText(
+            spawnPosition, nullptr, engine::Format("-{0:N1}<sprite name=\"Cash\">", amount), kNegativeColor);
         if (floating != nullptr) AnimateChargeFloat(*floating);
     }
     return taken;
@@ -208,9 +207,8 @@ bool CashRegister::SubtractCashAmount(float amount, engine::Vector2 spawnPositio
 
 void CashRegister::SubtractCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
     SubtractCashAmount(amount);  // the caller refills whether or not the cash covered it
-    engine::Object* floating =
-        SpawnFloatingText(spawnPosition, parent, engine::Format("{0:N1}<sprite name=\"Cash\">", -amount),
-                          kNegativeColor);
+    engine::Object* floating = SpawnFloatingText(
+        spawnPosition, parent, engine::Format("{0:N1}<sprite name=\"Cash\">", -amount), kNegativeColor);
     if (floating != nullptr) AnimateChargeFloat(*floating);
 }
 
@@ -226,7 +224,7 @@ void CashRegister::SetCashAmount(float amount) {
 // ----------------------------------------------------------------------------------- floating amounts
 
 engine::Object* CashRegister::SpawnFloatingText(engine::Vector2 spawnPosition, engine::Object* parent,
-                                               const std::string& text, engine::Color color) {
+                                                const std::string& text, engine::Color color) {
     ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
     if (cashParticlePrefab_ == nullptr || pool == nullptr) {
         engine::Log::Warning("No floating cash text: the template or the object pool is missing");

@@ -38,7 +38,8 @@ public:
     void SetDisplay(engine::Text* cashText, engine::RectTransform* cashRectTransform);
     // The floating amount's template (a text with a canvas group; it must outlive the pool) and the
     // canvas it rises on when no parent is given.
-    void SetFloatingText(const engine::Prefab* cashParticlePrefab, engine::RectTransform* canvasRectTransform);
+    void SetFloatingText(const engine::Prefab* cashParticlePrefab,
+                         engine::RectTransform* canvasRectTransform);
     // Names of the scene references that are not set.
     void AddMissingReferences(std::vector<std::string>& missing) const;
     // Takes the display's own colour from the text (start-up).

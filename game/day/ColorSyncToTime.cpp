@@ -3,8 +3,8 @@
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "game/day/GameManager.h"
-#include "game/foundation/save/DataManager.h"
 #include "game/foundation/runtime/GameEvents.h"
+#include "game/foundation/save/DataManager.h"
 
 namespace game {
 

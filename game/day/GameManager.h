@@ -97,7 +97,9 @@ public:
     // The calendar's day start: advances except in a city that stands at the beginning of its day 1.
     void StartNewDay();
     void AdvanceDay() { clock_.AdvanceDay(); }
-    void SetDayGameTime(int64_t day, int64_t hour, int64_t minute) { clock_.SetDayGameTime(day, hour, minute); }
+    void SetDayGameTime(int64_t day, int64_t hour, int64_t minute) {
+        clock_.SetDayGameTime(day, hour, minute);
+    }
     void ResetTimeToBeginningOfDay() { clock_.ResetTimeToBeginningOfDay(); }
     // Stops the clock at the day's end. When a started day has nobody at the counter, the close of day
     // follows on the next frame (no customer will leave to trigger it).
@@ -222,7 +224,7 @@ private:
     bool closePending_ = false;
     int64_t closeRequestFrame_ = 0;
     std::optional<bool> startWaitingForScreen_;  // a day start (its advance) held until a change ends
-    engine::Sequence dayStartSequence_;  // created paused; plays once the customer screen has opened
+    engine::Sequence dayStartSequence_;          // created paused; plays once the customer screen has opened
     engine::Sequence dayStartScreen_;
     bool waitingOnScreen_ = false;
     bool dayStartPlayed_ = false;

@@ -103,7 +103,8 @@ void StartupSettings::SetUpMasterVolume() {
         volume = slider->value();
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->SetMasterVolume(volume);
-    if (slider != nullptr) slider->onValueChanged().AddListener([this](float value) { OnMasterVolumeChanged(value); });
+    if (slider != nullptr)
+        slider->onValueChanged().AddListener([this](float value) { OnMasterVolumeChanged(value); });
 }
 
 void StartupSettings::OnContainerLabelVisibilityChanged(bool isOn) {

@@ -65,7 +65,8 @@ void UnlockableItem::RecordSingleTypeShopItem() {
     GameDataVersion5* data = DataManager::GameData();
     if (shop == nullptr || data == nullptr) return;
     for (const ShopItemScriptableObject* item : shop->itemsData) {
-        if (item == nullptr || item->unlockedItemTypes.size() != 1 || item->unlockedItemTypes[0] != type) continue;
+        if (item == nullptr || item->unlockedItemTypes.size() != 1 || item->unlockedItemTypes[0] != type)
+            continue;
         data->AddUnlockedShopItem(item->id);
         return;
     }

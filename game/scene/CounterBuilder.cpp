@@ -40,7 +40,8 @@ OrderIcons BuildIcons(SceneBuilder& builder, engine::Object& parent, float y) {
     engine::Object* drink = builder.Node("Drink", &parent, Place::At({0.5f, 0.5f}, {-165, y}, {220, 220}));
     icons.orderTypeImage = builder.Picture("Icon", drink, Place::Fill(), "ui/empty");
     // As many icons as the planner gives an order ingredients.
-    const engine::Vector2 at[OrderQueueManager::MaxIngredientsPerOrder] = {{20, y + 55}, {120, y + 55}, {220, y + 55}, {70, y - 50}, {170, y - 50}};
+    const engine::Vector2 at[OrderQueueManager::MaxIngredientsPerOrder] = {
+        {20, y + 55}, {120, y + 55}, {220, y + 55}, {70, y - 50}, {170, y - 50}};
     for (const engine::Vector2& position : at) {
         engine::Object* slot = builder.Node("AddOn", &parent, Place::At({0.5f, 0.5f}, position, {100, 100}));
         icons.addOnsSlot.push_back(slot);
@@ -53,17 +54,19 @@ OrderIcons BuildIcons(SceneBuilder& builder, engine::Object& parent, float y) {
 
 // The patience bar along the bottom of a view, with its mood emoji and the emoji that pops above.
 SatisfactionBar* BuildBar(SceneBuilder& builder, engine::Object& parent, float y) {
-    engine::Object* bar = builder.Node("SatisfactionBar", &parent, Place::At({0.5f, 0.5f}, {40, y}, {480, 64}));
+    engine::Object* bar =
+        builder.Node("SatisfactionBar", &parent, Place::At({0.5f, 0.5f}, {40, y}, {480, 64}));
     builder.AddImage(*bar, "scene/satisfaction_bar_back");
-    engine::Image* fill = builder.Picture("Fill", bar, Place::Fill(14, 10, 14, 10), "scene/satisfaction_bar_fill");
+    engine::Image* fill =
+        builder.Picture("Fill", bar, Place::Fill(14, 10, 14, 10), "scene/satisfaction_bar_fill");
     fill->SetType(engine::ImageType::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     auto* view = bar->AddComponent<SatisfactionBar>();
     view->satisfactionBarFillImage = fill;
     view->satisfactionEmojiImage =
         builder.Picture("Emoji", bar, Place::At({0, 0.5f}, {-60, 0}, {96, 96}), "ui/satisfaction_happy");
-    view->cardPopEmojiImage =
-        builder.Picture("PopEmoji", &parent, Place::At({0.5f, 1}, {0, 110}, {160, 160}), "ui/satisfaction_neutral");
+    view->cardPopEmojiImage = builder.Picture("PopEmoji", &parent, Place::At({0.5f, 1}, {0, 110}, {160, 160}),
+                                              "ui/satisfaction_neutral");
     view->showEmoji = true;
     return view;
 }
@@ -98,8 +101,10 @@ void BuildCard(engine::Object& root, bool vip) {
     BuildView(builder, root, vip ? "scene/order_card_vip" : "scene/order_card", kCardHeight);
 }
 
-OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const char* name, const char* sprite) {
-    engine::Object* node = builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {70, -160}, {kViewWidth, kBubbleHeight}));
+OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const char* name,
+                            const char* sprite) {
+    engine::Object* node =
+        builder.Node(name, &body, Place::At({1, 1}, {0.5f, 0}, {70, -160}, {kViewWidth, kBubbleHeight}));
     OrderBubble* bubble = BuildView(builder, *node, sprite, kBubbleHeight);
     node->transform().SetLocalScale({0, 0, 1});
     return bubble;
@@ -123,19 +128,23 @@ void BuildCustomer(engine::Object& root) {
     customer->emoteCanvasGroup = SceneBuilder::Group(*emote, 0, false);
     emote->transform().SetLocalScale({0, 0, 1});
     customer->orderCardBubbleCustomer = BuildOwnBubble(builder, root, "Bubble", "scene/order_bubble");
-    customer->orderCardBubbleCustomerVIP = BuildOwnBubble(builder, root, "BubbleVIP", "scene/order_bubble_vip");
+    customer->orderCardBubbleCustomerVIP =
+        BuildOwnBubble(builder, root, "BubbleVIP", "scene/order_bubble_vip");
     for (OrderBubble* bubble : {customer->orderCardBubbleCustomer, customer->orderCardBubbleCustomerVIP}) {
         bubble->canvasGroup->SetBlocksRaycasts(false);  // taps on the bubble reach the customer
     }
 }
 
-OrderBubblePopup* BuildPopup(SceneBuilder& builder, engine::Object& parent, const char* name, const char* sprite) {
+OrderBubblePopup* BuildPopup(SceneBuilder& builder, engine::Object& parent, const char* name,
+                             const char* sprite) {
     engine::Object* root = builder.Node(name, &parent, Place::Fill());
     SceneBuilder::Group(*root, 0, false);
     builder.Tint("Dimmer", root, Place::Fill(), {0.1f, 0.06f, 0.03f, 0.55f})->SetRaycastTarget(true);
-    engine::Object* card = builder.Node("Card", root, Place::At({0.5f, 0.5f}, {0, 0}, {kViewWidth * 1.4f, kCardHeight * 1.4f}));
+    engine::Object* card =
+        builder.Node("Card", root, Place::At({0.5f, 0.5f}, {0, 0}, {kViewWidth * 1.4f, kCardHeight * 1.4f}));
     builder.AddImage(*card, sprite);
-    engine::Object* content = builder.Node("Content", card, Place::At({0.5f, 0.5f}, {0, -42}, {kViewWidth, kCardHeight}));
+    engine::Object* content =
+        builder.Node("Content", card, Place::At({0.5f, 0.5f}, {0, -42}, {kViewWidth, kCardHeight}));
     content->transform().SetLocalScale({1.4f, 1.4f, 1});
     auto* popup = root->AddComponent<OrderBubblePopup>();
     popup->cardRectTransform = &card->transform();
@@ -146,20 +155,23 @@ OrderBubblePopup* BuildPopup(SceneBuilder& builder, engine::Object& parent, cons
 
 }  // namespace
 
-CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Object& screen, engine::Object& counter) {
+CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Object& screen,
+                                              engine::Object& counter) {
     Objects out;
     Source() = {&builder.sprites(), builder.assets()};
     // Behind the counter: the customers' slots are drawn before it.
     engine::Object* standing = builder.Node("CustomerSlots", &screen, Place::Fill());
     standing->SetSiblingIndex(counter.GetSiblingIndex());
     for (int i = 0; i < kSlots; ++i) {
-        out.customerSlots.push_back(builder.Node("CustomerSlot" + std::to_string(i), standing,
-                                                 Place::At(SlotAnchor(i, 0), {0.5f, 0}, {0, 150}, {kBodyWidth, kBodyHeight})));
+        out.customerSlots.push_back(
+            builder.Node("CustomerSlot" + std::to_string(i), standing,
+                         Place::At(SlotAnchor(i, 0), {0.5f, 0}, {0, 150}, {kBodyWidth, kBodyHeight})));
     }
     engine::Object* cards = builder.Node("OrderCardSlots", &screen, Place::Fill());
     for (int i = 0; i < kSlots; ++i) {
-        out.cardSlots.push_back(builder.Node("OrderCardSlot" + std::to_string(i), cards,
-                                             Place::At(SlotAnchor(i, 1), {0.5f, 1}, {0, -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
+        out.cardSlots.push_back(builder.Node(
+            "OrderCardSlot" + std::to_string(i), cards,
+            Place::At(SlotAnchor(i, 1), {0.5f, 1}, {0, -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
     }
     out.popup = BuildPopup(builder, screen, "OrderPopup", "scene/order_card");
     out.popupVIP = BuildPopup(builder, screen, "OrderPopupVIP", "scene/order_card_vip");

@@ -9,7 +9,8 @@ namespace game {
 
 CustomersBuilder::Objects CustomersBuilder::Build(engine::Object& managers, GameManager& game) {
     Objects out;
-    out.customerManager = engine::Object::Create("CustomerManager", &managers)->AddComponent<CustomerManager>();
+    out.customerManager =
+        engine::Object::Create("CustomerManager", &managers)->AddComponent<CustomerManager>();
     out.orderQueueManager =
         engine::Object::Create("OrderQueueManager", &managers)->AddComponent<OrderQueueManager>();
     game.SetCustomerFlow(out.customerManager);

@@ -15,11 +15,11 @@ EndOfDayScreenBuilder::Objects EndOfDayScreenBuilder::Build(SceneBuilder& builde
     out.panel = builder.Screen("EndOfDay", &parent, ScreenID::EndOfDay);
     engine::Object* card = builder.Card(out.panel->gameObject(), "EndOfDay/Title");
     out.prepareButton = builder.CardButton(*card, "PrepareButton", OnGame([](GameManager& g) {
-                                               g.ButtonTapSFX();
-                                               if (EndOfDayPanel* panel = EndOfDayPanel::Instance()) {
-                                                   panel->OnPrepareButtonTapped();
-                                               }
-                                           }),
+        g.ButtonTapSFX();
+        if (EndOfDayPanel* panel = EndOfDayPanel::Instance()) {
+            panel->OnPrepareButtonTapped();
+        }
+    }),
                                            "EndOfDay/PrepareForNextDay");
     return out;
 }

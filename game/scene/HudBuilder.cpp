@@ -134,19 +134,19 @@ std::shared_ptr<engine::Font>& HudBuilder::CashParticleFont() {
 }
 
 const engine::Prefab& HudBuilder::CashParticlePrefab() {
-    static const engine::Prefab prefab{
-        "CashParticle", [](engine::Object& root) {
-            root.transform().SetSizeDelta({360, 80});
-            auto* text = root.AddComponent<engine::Text>();
-            text->SetFontSize(54);
-            text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-            text->SetRaycastTarget(false);
-            if (CashParticleFont()) text->SetFont(CashParticleFont());
-            auto* shadow = root.AddComponent<engine::Shadow>();
-            shadow->SetEffectColor({0.16f, 0.09f, 0.05f, 0.7f});
-            shadow->SetEffectDistance({2, -3});
-            SceneBuilder::Group(root, 1, false);
-        }};
+    static const engine::Prefab prefab{"CashParticle", [](engine::Object& root) {
+                                           root.transform().SetSizeDelta({360, 80});
+                                           auto* text = root.AddComponent<engine::Text>();
+                                           text->SetFontSize(54);
+                                           text->SetAlignment(engine::HorizontalAlignment::Center,
+                                                              engine::VerticalAlignment::Middle);
+                                           text->SetRaycastTarget(false);
+                                           if (CashParticleFont()) text->SetFont(CashParticleFont());
+                                           auto* shadow = root.AddComponent<engine::Shadow>();
+                                           shadow->SetEffectColor({0.16f, 0.09f, 0.05f, 0.7f});
+                                           shadow->SetEffectDistance({2, -3});
+                                           SceneBuilder::Group(root, 1, false);
+                                       }};
     return prefab;
 }
 

@@ -67,10 +67,12 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     BackdropBuilder::Build(builder, *canvasObject, *managers.locations);
     engine::Object* screens = builder.Node("Screens", canvasObject, Place::Fill());
     out.customer = CustomerScreenBuilder::Build(builder, *screens);
-    out.counter = CounterBuilder::Build(builder, out.customer.panel->gameObject(), out.customer.counter->gameObject());
+    out.counter =
+        CounterBuilder::Build(builder, out.customer.panel->gameObject(), out.customer.counter->gameObject());
     CounterBuilder::Wire(out.counter, *out.customerManager);
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
-    out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject, catalogue, game);
+    out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject,
+                                               catalogue, game);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
@@ -91,7 +93,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     return out;
 }
 
-void MainGameScene::Register(const Catalogue& catalogue, SceneSprites& sprites, const std::filesystem::path& assets) {
+void MainGameScene::Register(const Catalogue& catalogue, SceneSprites& sprites,
+                             const std::filesystem::path& assets) {
     const Catalogue* source = &catalogue;
     SceneSprites* set = &sprites;
     engine::SceneManager::Register(kName, [source, set, assets](engine::Scene&) {

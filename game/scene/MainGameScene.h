@@ -61,7 +61,8 @@ public:
 
     // Registers "MainGame" with the scene manager, building with a fresh builder over sprites and the asset
     // folder each time it loads (catalogue and sprites must outlive the registration).
-    static void Register(const Catalogue& catalogue, SceneSprites& sprites, const std::filesystem::path& assets);
+    static void Register(const Catalogue& catalogue, SceneSprites& sprites,
+                         const std::filesystem::path& assets);
 };
 
 }  // namespace game

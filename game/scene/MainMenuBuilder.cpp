@@ -22,9 +22,9 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
     // The tap area comes first, so every button drawn over it takes its own taps.
     out.tapArea =
         builder.Button("TapArea", root, Place::Fill(), "ui/white_square", OnGame([](GameManager& g) {
-                                       g.StartTapSFX();
-                                       g.MainMenuTapToStart();
-                                   }));
+                           g.StartTapSFX();
+                           g.MainMenuTapToStart();
+                       }));
     out.tapArea->targetGraphic()->SetColor({1, 1, 1, 0});
 
     builder.Tint("Veil", root, Place::Fill(), {0.23f, 0.12f, 0.05f, 0.28f});

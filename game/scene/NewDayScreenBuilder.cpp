@@ -1,10 +1,10 @@
 #include "game/scene/NewDayScreenBuilder.h"
 
 #include "engine/core/Object.h"
+#include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/localization/LocalizedText.h"
 #include "game/day/GameManager.h"
 #include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
@@ -25,9 +25,9 @@ NewDayScreenBuilder::Objects NewDayScreenBuilder::Build(SceneBuilder& builder, e
     engine::Object* card = builder.Card(out.panel->gameObject(), kNewDayLabel);
 
     out.newDayButton = builder.CardButton(*card, "NewDayButton", OnGame([](GameManager& g) {
-                                              g.StartTapSFX();
-                                              g.StartNewDay();
-                                          }),
+        g.StartTapSFX();
+        g.StartNewDay();
+    }),
                                           kNewDayLabel);
     out.newDayButtonText = out.newDayButton->gameObject().GetChild(0)->GetComponent<engine::Text>();
     Wire(out, game);

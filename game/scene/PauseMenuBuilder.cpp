@@ -87,8 +87,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     const engine::Vector2 mid{0.5f, 0.5f};
 
     builder.Button("ResumeButton", panel, Place::At({0.5f, 1}, mid, {0, row()}, {520, 96}),
-                   "ui/button_primary", resume, "Settings/Resume",
-                   Caption());
+                   "ui/button_primary", resume, "Settings/Resume", Caption());
 
     const float labelsY = row();
     builder.Term("ContainerLabelsLabel", panel, Place::At({0, 1}, {0, 0.5f}, {90, labelsY}, {420, 70}),
@@ -134,8 +133,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
                    WithSound([](GameManager& g) { g.ResetGameProgressAndQuit(); }), "Settings/Yes",
                    Caption(40));
     builder.Button("NoButton", box, Place::At({0.5f, 0}, {150, 100}, {260, 100}), "ui/button_secondary",
-                   WithSoundShow(confirm, false), "Settings/No",
-                   Caption(40));
+                   WithSoundShow(confirm, false), "Settings/No", Caption(40));
     confirm->SetActive(false);
     out.menu->SetActive(false);
     Wire(out, game);

@@ -20,10 +20,10 @@ class PreparationScreenBuilder {
 public:
     struct Objects {
         AnimatedPanel* panel = nullptr;
-        engine::Button* closeButton = nullptr;        // back to the counter
-        engine::Text* containerLabelsText = nullptr;  // shown only while the container labels are
-        engine::Object* shelf = nullptr;         // the jar shelf's edge, where the labels hang
-        engine::Object* tableObjects = nullptr;  // what stands on the table goes in here
+        engine::Button* closeButton = nullptr;         // back to the counter
+        engine::Text* containerLabelsText = nullptr;   // shown only while the container labels are
+        engine::Object* shelf = nullptr;               // the jar shelf's edge, where the labels hang
+        engine::Object* tableObjects = nullptr;        // what stands on the table goes in here
         std::vector<engine::Object*> containerLabels;  // the labels under the jars (none yet)
     };
 

@@ -38,9 +38,13 @@ using engine::Vector2;
 namespace {
 
 // A box placed by its centre in the table's 1920 x 1080 frame (bottom-left origin).
-Place At(float x, float y, float w, float h) { return Place::At({0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}); }
+Place At(float x, float y, float w, float h) {
+    return Place::At({0, 0}, {0.5f, 0.5f}, {x, y}, {w, h});
+}
 // A box placed by its centre relative to its parent's centre.
-Place Around(float x, float y, float w, float h) { return Place::At({0.5f, 0.5f}, {x, y}, {w, h}); }
+Place Around(float x, float y, float w, float h) {
+    return Place::At({0.5f, 0.5f}, {x, y}, {w, h});
+}
 
 // The states a cup passes through on the table before it is heated or served.
 constexpr ItemState kCupStates[] = {ItemState::None, ItemState::HasIngredient,
@@ -60,16 +64,51 @@ struct CupKind {
 };
 
 constexpr CupKind kCups[] = {
-    {ItemType::Zimbrel, Container::Zimbrel, "Zimbrel", "zimbrel_glass_default", "skins/zimbrel_glass_default_0",
-     {100, 140}, "recipes/black_tea_glass", 140, true},
-    {ItemType::ZimbrelWithHandle, Container::ZimbrelWithHandle, "ZimbrelWithHandle", "zimbrel_with_handle_default",
-     "skins/zimbrel_with_handle_default_0", {130, 140}, "recipes/milk_handle_glass", 140, false},
-    {ItemType::CoffeeCup, Container::CoffeeCup, "CoffeeCup", nullptr, "scene/coffee_cup", {120, 100},
-     "scene/coffee_cup_liquid", 42, false},
-    {ItemType::SaudiCoffeeCup, Container::SaudiCoffee, "SaudiCoffeeCup", nullptr, "scene/saudi_cup", {100, 84},
-     "scene/saudi_cup_liquid", 38, false},
-    {ItemType::ChineseCup, Container::ChineseCup, "ChineseCup", "chinese_cup_default", "skins/chinese_cup_default_0",
-     {120, 100}, "scene/chinese_cup_liquid", 40, false},
+    {ItemType::Zimbrel,
+     Container::Zimbrel,
+     "Zimbrel",
+     "zimbrel_glass_default",
+     "skins/zimbrel_glass_default_0",
+     {100, 140},
+     "recipes/black_tea_glass",
+     140,
+     true},
+    {ItemType::ZimbrelWithHandle,
+     Container::ZimbrelWithHandle,
+     "ZimbrelWithHandle",
+     "zimbrel_with_handle_default",
+     "skins/zimbrel_with_handle_default_0",
+     {130, 140},
+     "recipes/milk_handle_glass",
+     140,
+     false},
+    {ItemType::CoffeeCup,
+     Container::CoffeeCup,
+     "CoffeeCup",
+     nullptr,
+     "scene/coffee_cup",
+     {120, 100},
+     "scene/coffee_cup_liquid",
+     42,
+     false},
+    {ItemType::SaudiCoffeeCup,
+     Container::SaudiCoffee,
+     "SaudiCoffeeCup",
+     nullptr,
+     "scene/saudi_cup",
+     {100, 84},
+     "scene/saudi_cup_liquid",
+     38,
+     false},
+    {ItemType::ChineseCup,
+     Container::ChineseCup,
+     "ChineseCup",
+     "chinese_cup_default",
+     "skins/chinese_cup_default_0",
+     {120, 100},
+     "scene/chinese_cup_liquid",
+     40,
+     false},
 };
 
 struct JarKind {
@@ -81,22 +120,22 @@ struct JarKind {
 };
 
 constexpr JarKind kJars[] = {
-    {ItemType::BlackTeaIngredientContainer, Ingredient::BlackTeaLeaves, "tea_ingredient_container_default", nullptr,
-     "ingredients/black_tea_leaves_image"},
-    {ItemType::GreenTeaIngredientContainer, Ingredient::GreenTeaLeaves, "tea_ingredient_container_default", nullptr,
-     "ingredients/green_tea_leaves_image"},
+    {ItemType::BlackTeaIngredientContainer, Ingredient::BlackTeaLeaves, "tea_ingredient_container_default",
+     nullptr, "ingredients/black_tea_leaves_image"},
+    {ItemType::GreenTeaIngredientContainer, Ingredient::GreenTeaLeaves, "tea_ingredient_container_default",
+     nullptr, "ingredients/green_tea_leaves_image"},
     {ItemType::LemonBasraiTeaIngredientContainer, Ingredient::LemonBasrai, "tea_ingredient_container_default",
      nullptr, "ingredients/lemon_basrai_image"},
     {ItemType::CoffeeIngredientContainer, Ingredient::Coffee, "tea_ingredient_container_default", nullptr,
      "ingredients/coffee_image"},
-    {ItemType::SaudiCoffeeIngredientContainer, Ingredient::SaudiCoffee, "tea_ingredient_container_default", nullptr,
-     "ingredients/saudi_coffee_image"},
+    {ItemType::SaudiCoffeeIngredientContainer, Ingredient::SaudiCoffee, "tea_ingredient_container_default",
+     nullptr, "ingredients/saudi_coffee_image"},
     {ItemType::ChinaTeaContainer, Ingredient::ChineseTeaLeaves, "chinese_tea_container", nullptr,
      "ingredients/chinese_tea_leaves_image"},
     {ItemType::SugarIngredientContainer, Ingredient::Sugar, "sugar_container_default", nullptr,
      "ingredients/sugar_image"},
-    {ItemType::CardamomIngredientContainer, Ingredient::Cardamom, "glass_ingredient_container_default", nullptr,
-     "ingredients/cardamom_image"},
+    {ItemType::CardamomIngredientContainer, Ingredient::Cardamom, "glass_ingredient_container_default",
+     nullptr, "ingredients/cardamom_image"},
     {ItemType::CinnamonIngredientContainer, Ingredient::CinnamomumStick, "glass_ingredient_container_default",
      nullptr, "ingredients/cinnamomum_stick_image"},
     {ItemType::FlowerIngredientContainer, Ingredient::Flower, "glass_ingredient_container_default", nullptr,
@@ -106,7 +145,8 @@ constexpr JarKind kJars[] = {
     {ItemType::MintIngredientContainer, Ingredient::Mint, "glass_ingredient_container_default", nullptr,
      "ingredients/mint_image"},
     {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr},
-    {ItemType::SweetsIngredientContainer, Ingredient::SweetsIngredient, nullptr, "scene/sweets_container", nullptr},
+    {ItemType::SweetsIngredientContainer, Ingredient::SweetsIngredient, nullptr, "scene/sweets_container",
+     nullptr},
 };
 
 // Keeps the table's 1080-high frame inside a screen that is wider than 16:9 (and so lower in canvas
@@ -159,8 +199,8 @@ public:
     }
 
     // A glow behind `shown` (a copy of its picture) and the shine on it; conditions need an Item here.
-    Highlightable* Glow(engine::Object& object, engine::Image& shown, std::vector<HighlightCondition> conditions,
-                        ItemLocation ownLocation) {
+    Highlightable* Glow(engine::Object& object, engine::Image& shown,
+                        std::vector<HighlightCondition> conditions, ItemLocation ownLocation) {
         // The glow lies behind the picture: under the same parent just before it, or first under the object.
         engine::Image* outline = nullptr;
         if (&shown.gameObject() == &object && object.parent() != nullptr) {
@@ -197,7 +237,8 @@ public:
     static HighlightCondition AnyCup(ItemLocation from = ItemLocation::Anywhere) {
         HighlightCondition condition;
         for (const CupKind& cup : kCups) {
-            for (ItemState state : kCupStates) condition.whenItemsAreDragged.push_back({cup.type, from, state});
+            for (ItemState state : kCupStates)
+                condition.whenItemsAreDragged.push_back({cup.type, from, state});
         }
         return condition;
     }
@@ -222,17 +263,24 @@ public:
         cup->returnToSlotSeconds = 0.5f;
 
         engine::Image* saucer = nullptr;
-        if (kind.saucer) saucer = b_.Picture("Saucer", &root, Around(0, -h * 0.5f + 6, 160, 56), "skins/zimbrel_saucer_plain_0");
+        if (kind.saucer)
+            saucer = b_.Picture("Saucer", &root, Around(0, -h * 0.5f + 6, 160, 56),
+                                "skins/zimbrel_saucer_plain_0");
         engine::Image* back = nullptr;
-        if (kind.type == ItemType::Zimbrel) back = b_.Picture("Back", &root, Place::Fill(), "scene/zimbrel_back");
+        if (kind.type == ItemType::Zimbrel)
+            back = b_.Picture("Back", &root, Place::Fill(), "scene/zimbrel_back");
 
-        engine::Object* mask = b_.Node("LiquidMask", &root, Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, {w, kind.maskHeight}));
+        engine::Object* mask =
+            b_.Node("LiquidMask", &root, Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, {w, kind.maskHeight}));
         mask->AddComponent<engine::RectMask>();
-        cup->liquidImage = b_.Picture("Liquid", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h}, {w, h}), kind.liquid);
-        cup->particleInLiquidImage = b_.Picture("Leaves", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h * 0.55f}, {w * 0.8f, 26}),
-                                                "scene/mint_leaves");
+        cup->liquidImage =
+            b_.Picture("Liquid", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h}, {w, h}), kind.liquid);
+        cup->particleInLiquidImage =
+            b_.Picture("Leaves", mask, Place::At({0.5f, 1}, {0.5f, 1}, {0, -h * 0.55f}, {w * 0.8f, 26}),
+                       "scene/mint_leaves");
         engine::Image* body = b_.Picture("Body", &root, Place::Fill(), kind.bodySprite);
-        cup->sugarObj = &b_.Picture("Sugar", &root, Around(0, -h * 0.3f, 34, 34), "ingredients/sugar_single")->gameObject();
+        cup->sugarObj = &b_.Picture("Sugar", &root, Around(0, -h * 0.3f, 34, 34), "ingredients/sugar_single")
+                             ->gameObject();
         cup->overpouringImage = b_.Picture("Spill", &root, Place::Fill(), "recipes/black_tea_overpour_1");
         cup->overpouringImage->gameObject().SetActive(false);
         cup->zimbrelBody = body;
@@ -254,8 +302,10 @@ public:
         cup->rectTransformIngredientRadialGroup = SceneBuilder::Group(*list, 0, false);
         const Vector2 arc[] = {{-96, -8}, {-34, 22}, {34, 22}, {96, -8}};
         for (const Vector2& at : arc) {
-            engine::Image* holder = b_.Picture("Holder", list, Around(at.x, at.y, 58, 58), "ui/white_round", SceneBuilder::kCream);
-            cup->ingredientImages.push_back(b_.Picture("Icon", &holder->gameObject(), Place::Fill(6, 6, 6, 6), "ui/empty"));
+            engine::Image* holder = b_.Picture("Holder", list, Around(at.x, at.y, 58, 58), "ui/white_round",
+                                               SceneBuilder::kCream);
+            cup->ingredientImages.push_back(
+                b_.Picture("Icon", &holder->gameObject(), Place::Fill(6, 6, 6, 6), "ui/empty"));
         }
 
         // The fill gauge over the cup while it is poured into.
@@ -264,16 +314,19 @@ public:
         pouring->canvasGroup = SceneBuilder::Group(*gauge, 0, false);
         b_.AddImage(*gauge, "scene/pouring_gauge_track");
         pouring->fillRegion = &gauge->transform();
-        pouring->greenZone = &b_.Picture("Zone", gauge, Place::At({0, 0}, {0, 0}, {0, 0}, {20, 44}), "scene/gauge_zone",
-                                         {1, 1, 1, 0.8f})->transform();
+        pouring->greenZone = &b_.Picture("Zone", gauge, Place::At({0, 0}, {0, 0}, {0, 0}, {20, 44}),
+                                         "scene/gauge_zone", {1, 1, 1, 0.8f})
+                                  ->transform();
         pouring->needle = &b_.Picture("Needle", gauge, Place::At({0, 0.5f}, {0.5f, 0}, {16, 14}, {28, 30}),
-                                      "scene/pouring_gauge_needle")->transform();
+                                      "scene/pouring_gauge_needle")
+                               ->transform();
         cup->pouringGauge = pouring;
 
         if (kind.bodySkin != nullptr) Skin(root, kind.type, kind.bodySkin, {body}, false);
         if (saucer != nullptr) Skin(root, ItemType::ZimbrelSaucer, "zimbrel_saucer_plain", {saucer}, false);
-        Glow(root, *body, {WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
-                                       {ItemState::HasIngredient, kCupStates[2]})},
+        Glow(root, *body,
+             {WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
+                          {ItemState::HasIngredient, kCupStates[2]})},
              ItemLocation::InPreparationSlot);
         cup->shelfScale = 0.7f;
         root.transform().SetSizeDelta(kind.size);
@@ -283,11 +336,13 @@ public:
     const engine::Prefab& CupTemplate(const CupKind& kind) {
         const CupKind* k = &kind;
         const Catalogue* catalogue = &c_;
-        return CupTemplates().emplace_back(engine::Prefab{kind.name, [k, catalogue](engine::Object& root) {
-            // A clone's skins are reached through the shelf spawner, not the game manager's list.
-            PreparationTableBuilder::Objects unused;
-            Build(*TemplateBuilder(), *catalogue, unused).CupParts(root, *k);
-        }});
+        return CupTemplates().emplace_back(
+            engine::Prefab{kind.name, [k, catalogue](engine::Object& root) {
+                               // A clone's skins are reached through the shelf spawner, not the game
+                               // manager's list.
+                               PreparationTableBuilder::Objects unused;
+                               Build(*TemplateBuilder(), *catalogue, unused).CupParts(root, *k);
+                           }});
     }
 
     // --------------------------------------------------------------------------------------- fixtures
@@ -298,7 +353,8 @@ public:
         const struct { float x, width, surface; } boards[] = {{960, 1720, 800}, {1130, 1380, 600}};
         for (const auto& shelf : boards) {
             engine::Image* board =
-                b_.Picture("Shelf", &table, At(shelf.x, shelf.surface + 55, shelf.width, 200), "skins/storage_shelf_silver_0");
+                b_.Picture("Shelf", &table, At(shelf.x, shelf.surface + 55, shelf.width, 200),
+                           "skins/storage_shelf_silver_0");
             Skin(board->gameObject(), ItemType::StorageShelf, "storage_shelf_silver", {board});
         }
     }
@@ -308,11 +364,14 @@ public:
         for (const JarKind& jar : kJars) {
             engine::Object* object = b_.Node("Jar", &table, At(x, 800 + 55, 88, 110));
             object->SetName(std::string("Jar ") + EnumMemberName(jar.type));
-            if (jar.contents != nullptr) b_.Picture("Contents", object, Place::Fill(14, 10, 14, 28), jar.contents);
+            if (jar.contents != nullptr)
+                b_.Picture("Contents", object, Place::Fill(14, 10, 14, 28), jar.contents);
             std::string body = jar.skin != nullptr ? std::string("skins/") + jar.skin + "_0" : jar.sprite;
             engine::Image* glass = b_.Picture("Glass", object, Place::Fill(), body);
             std::vector<engine::Image*> images{glass};
-            if (jar.skin != nullptr) images.push_back(b_.Picture("Lid", object, Place::Fill(), std::string("skins/") + jar.skin + "_1"));
+            if (jar.skin != nullptr)
+                images.push_back(
+                    b_.Picture("Lid", object, Place::Fill(), std::string("skins/") + jar.skin + "_1"));
             auto* container = object->AddComponent<IngredientContainer>();
             container->ingredient = jar.ingredient;
             out_.ingredientContainers.push_back(container);
@@ -333,7 +392,8 @@ public:
         for (const CupKind& kind : kCups) {
             const float w = kind.size.x * 0.9f;
             const float h = kind.size.y * 0.9f;
-            engine::Object* place = b_.Node(std::string("Shelf ") + kind.name, &table, At(x, 597 + h * 0.5f, w + 20, h + 10));
+            engine::Object* place =
+                b_.Node(std::string("Shelf ") + kind.name, &table, At(x, 597 + h * 0.5f, w + 20, h + 10));
             engine::Image* picture = b_.Picture("Picture", place, Place::Fill(10, 5, 10, 5), kind.bodySprite);
             picture->SetRaycastTarget(true);
             auto* spawner = place->AddComponent<DragSpawnUI>();
@@ -343,13 +403,15 @@ public:
             auto* own = place->AddComponent<Item>();
             own->itemType = kind.type;
             own->itemLocation = ItemLocation::InStorage;
-            Glow(*place, *picture, {WhenDragged({kind.type}, {ItemState::None}, ItemLocation::InPreparationSlot)},
+            Glow(*place, *picture,
+                 {WhenDragged({kind.type}, {ItemState::None}, ItemLocation::InPreparationSlot)},
                  ItemLocation::InStorage);
             if (kind.bodySkin != nullptr) Skin(*place, kind.type, kind.bodySkin, {picture});
             Unlockable(*place, kind.type);
             if (kind.saucer) {
                 engine::Object* stack = b_.Node("SaucerStack", &table, At(x + 120, 618, 130, 46));
-                engine::Image* saucers = b_.Picture("Saucers", stack, Place::Fill(), "skins/zimbrel_saucer_plain_0");
+                engine::Image* saucers =
+                    b_.Picture("Saucers", stack, Place::Fill(), "skins/zimbrel_saucer_plain_0");
                 b_.Picture("Saucer", stack, Around(0, 8, 120, 42), "skins/zimbrel_saucer_plain_0");
                 Skin(*stack, ItemType::ZimbrelSaucer, "zimbrel_saucer_plain", {saucers});
                 Glow(*stack, *saucers, {}, ItemLocation::InStorage);
@@ -407,9 +469,11 @@ public:
 
         const std::vector<ItemType> vessels{ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan};
         const std::initializer_list<ItemType> heated{ItemType::Kettle, ItemType::ChineseKettle};
-        PlaceSlot(table, "SamovarTap", {230, 310}, ItemLocation::InSamovarWaterArea, vessels,
-                  WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan}, {ItemState::None}));
-        PlaceSlot(table, "SamovarTop", {230, 660}, ItemLocation::InSamovarHeatingArea, {ItemType::Kettle, ItemType::ChineseKettle},
+        PlaceSlot(
+            table, "SamovarTap", {230, 310}, ItemLocation::InSamovarWaterArea, vessels,
+            WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan}, {ItemState::None}));
+        PlaceSlot(table, "SamovarTop", {230, 660}, ItemLocation::InSamovarHeatingArea,
+                  {ItemType::Kettle, ItemType::ChineseKettle},
                   WhenDragged(heated, {ItemState::HasIngredient, kCupStates[2]}));
 
         engine::Object* stove = b_.Node("GasStove", &table, At(510, 390, 240, 140));
@@ -425,8 +489,8 @@ public:
         engine::Image* portablePicture = b_.Picture("Stove", portable, Place::Fill(), "scene/portable_stove");
         Glow(*portable, *portablePicture, {}, ItemLocation::InStorage);
         auto* indicator = portable->AddComponent<PortableGasStove>();
-        indicator->stoveGreenToggleImage = b_.Picture("On", portable, Place::At({0, 0}, {0.5f, 0.5f}, {150, 30}, {34, 34}),
-                                                      "scene/minigame_gas_on");
+        indicator->stoveGreenToggleImage = b_.Picture(
+            "On", portable, Place::At({0, 0}, {0.5f, 0.5f}, {150, 30}, {34, 34}), "scene/minigame_gas_on");
         Unlockable(*portable, ItemType::PortableGasStove);
         PlaceSlot(*portable, "Plate", {90, 125}, ItemLocation::InGasStoveHeatingArea, {ItemType::CoffeePan},
                   WhenDragged({ItemType::CoffeePan}, {ItemState::HasIngredient}));
@@ -438,21 +502,24 @@ public:
         b_.AddImage(*gauge, "scene/heating_gauge_back");
         engine::Object* region = b_.Node("Fill", gauge, Place::Fill(10, 10, 10, 10));
         heating->fillRegion = &region->transform();
-        heating->heatingGaugeFillImage = b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
+        heating->heatingGaugeFillImage =
+            b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
         heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
         heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
         heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;
-        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {28, 20}), "scene/gauge_zone",
-                                         {1, 1, 1, 0.8f})->transform();
-        heating->heatingGaugeFillGradient.SetKeys({{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f},
-                                                   {{0.96f, 0.31f, 0.23f, 1}, 1}},
-                                                  {{1, 0}, {1, 1}});
+        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {28, 20}),
+                                         "scene/gauge_zone", {1, 1, 1, 0.8f})
+                                  ->transform();
+        heating->heatingGaugeFillGradient.SetKeys(
+            {{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f}, {{0.96f, 0.31f, 0.23f, 1}, 1}},
+            {{1, 0}, {1, 1}});
     }
 
     ItemSlot* PlaceSlot(engine::Object& parent, const char* name, Vector2 at, ItemLocation location,
                         std::vector<ItemType> accepted, HighlightCondition condition) {
-        engine::Image* mat = b_.Picture(name, &parent, Place::At({0, 0}, {0.5f, 0.5f}, at, {170, 56}), "scene/prep_slot",
-                                        {1, 1, 1, location == ItemLocation::InPreparationSlot ? 1.0f : 0.0f});
+        engine::Image* mat =
+            b_.Picture(name, &parent, Place::At({0, 0}, {0.5f, 0.5f}, at, {170, 56}), "scene/prep_slot",
+                       {1, 1, 1, location == ItemLocation::InPreparationSlot ? 1.0f : 0.0f});
         mat->SetRaycastTarget(true);
         ItemSlot* slot = Slot(mat->gameObject(), location, std::move(accepted));
         slot->_itemPositionOffset = {0, 50};
@@ -462,9 +529,10 @@ public:
 
     void WorkingSlots(engine::Object& table) {
         for (int i = 0; i < 5; ++i) {
-            ItemSlot* slot = PlaceSlot(table, "PreparationSlot", {620.0f + i * 190.0f, 190}, ItemLocation::InPreparationSlot,
-                                       {}, AnyCup());
-            for (const CupKind& kind : kCups) slot->_itemPositionOverrides.push_back({kind.type, {0, kind.size.y * 0.5f}});
+            ItemSlot* slot = PlaceSlot(table, "PreparationSlot", {620.0f + i * 190.0f, 190},
+                                       ItemLocation::InPreparationSlot, {}, AnyCup());
+            for (const CupKind& kind : kCups)
+                slot->_itemPositionOverrides.push_back({kind.type, {0, kind.size.y * 0.5f}});
         }
     }
 
@@ -498,7 +566,8 @@ void PreparationTableBuilder::Wire(const Objects& table, GameManager& game) {
 }
 
 PreparationTableBuilder::Objects PreparationTableBuilder::Build(SceneBuilder& builder, engine::Object& root,
-                                                                engine::Object& canvas, const Catalogue& catalogue,
+                                                                engine::Object& canvas,
+                                                                const Catalogue& catalogue,
                                                                 GameManager& game) {
     Objects out;
     CupTemplates().clear();
@@ -513,10 +582,12 @@ PreparationTableBuilder::Objects PreparationTableBuilder::Build(SceneBuilder& bu
     prep.materialOutlineGlobal = std::make_shared<engine::Material>("Outline");
     prep.materialOutlineGlobal->SetFloat(Highlightable::SHADER_PROPERTY_OUTLINE_ALPHA, 0);
     prep.materialShineGlobal = std::make_shared<engine::Material>("Shine");
-    prep.materialShineGlobal->SetFloat(Highlightable::SHADER_PROPERTY_SHINE_LOCATION, Highlightable::kShineHidden);
+    prep.materialShineGlobal->SetFloat(Highlightable::SHADER_PROPERTY_SHINE_LOCATION,
+                                       Highlightable::kShineHidden);
 
     // The table's fixtures in a 1920 x 1080 frame standing on the screen's bottom edge.
-    engine::Object* table = builder.Node("TableObjects", managerObject, Place::At({0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, 1080}));
+    engine::Object* table =
+        builder.Node("TableObjects", managerObject, Place::At({0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, 1080}));
     table->AddComponent<FitFrameToHeight>();
     ::game::Build build(builder, catalogue, out);
     build.Wall(*table);

@@ -1,9 +1,9 @@
 #pragma once
 // The sprites that the authored scene shows, by id ("ui/panel", "scene/counter"). Each sprite is made on
 // first use with the size read from its SVG's root tag (engine::SvgSize, as the renderer reads it), so
-// layout and aspect work headless as well as on screen; the renderer draws it by id. The chrome that stretches (panels, buttons, pills) gets a
-// nine-slice border here. GameApp owns the set for its asset folder; it outlives the world, so images may
-// hold plain pointers to its sprites.
+// layout and aspect work headless as well as on screen; the renderer draws it by id. The chrome that
+// stretches (panels, buttons, pills) gets a nine-slice border here. GameApp owns the set for its asset
+// folder; it outlives the world, so images may hold plain pointers to its sprites.
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/tween/Sequence.h"
-#include "game/foundation/types/ScreenID.h"
 #include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/types/ScreenID.h"
 #include "game/screens/AnimatedPanel.h"
 #include "game/screens/ScreenAlias.h"
 #include "game/screens/ScreenTransition.h"

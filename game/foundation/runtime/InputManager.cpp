@@ -9,7 +9,8 @@ namespace game {
 void InputManager::OnEnable() {
     mapEnabled_ = mapCreated_;
     if (pressListener_ == 0)
-        pressListener_ = engine::Input::AddPressListener([this](const engine::PointerPress& p) { OnPlatformPress(p); });
+        pressListener_ =
+            engine::Input::AddPressListener([this](const engine::PointerPress& p) { OnPlatformPress(p); });
 }
 
 void InputManager::OnDisable() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/foundation/types/InputType.h"
 #include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/types/InputType.h"
 
 namespace engine {
 struct PointerPress;

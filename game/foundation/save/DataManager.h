@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/foundation/save/GameDataVersion5.h"
 #include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/save/GameDataVersion5.h"
 
 namespace game {
 

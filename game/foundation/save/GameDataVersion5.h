@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "game/foundation/types/Achievement.h"
 #include "game/foundation/save/ComicData.h"
 #include "game/foundation/save/DailyLoginData.h"
-#include "game/foundation/types/DayGameTime.h"
 #include "game/foundation/save/EquippedSkin.h"
 #include "game/foundation/save/GameDataHeader.h"
+#include "game/foundation/save/StatisticsData.h"
+#include "game/foundation/save/TutorialData.h"
+#include "game/foundation/types/Achievement.h"
+#include "game/foundation/types/DayGameTime.h"
 #include "game/foundation/types/Location.h"
 #include "game/foundation/types/LocationDayGameTime.h"
 #include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/save/StatisticsData.h"
-#include "game/foundation/save/TutorialData.h"
 
 namespace game {
 

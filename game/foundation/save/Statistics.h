@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "game/foundation/save/StatisticsData.h"
 #include "game/foundation/types/Drink.h"
 #include "game/foundation/types/Ingredient.h"
-#include "game/foundation/save/StatisticsData.h"
 
 namespace game {
 

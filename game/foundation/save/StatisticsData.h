@@ -6,9 +6,9 @@
 #include "game/foundation/save/AverageValue.h"
 #include "game/foundation/save/BoundedValue.h"
 #include "game/foundation/save/CountedValue.h"
+#include "game/foundation/save/StatisticsKeyValuePair.h"
 #include "game/foundation/types/Drink.h"
 #include "game/foundation/types/Ingredient.h"
-#include "game/foundation/save/StatisticsKeyValuePair.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@ struct AudioSourceSlot {
     AudioState audioState = AudioState::Waiting;
     engine::AudioSource* audioSource = nullptr;
     SoundType audioSourceSoundType = SoundType::NoAudio;
-    engine::Tween fadeOutTween;           // the running fade-out, if any
+    engine::Tween fadeOutTween;       // the running fade-out, if any
     engine::TimerHandle finishTimer;  // frees the slot when the clip has played out
 };
 

@@ -15,7 +15,8 @@ const SoundBank::Entry* SoundBank::Find(SoundType type) const {
     return &sounds[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id, const std::string& soundsFolder,
+std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id,
+                                                             const std::string& soundsFolder,
                                                              std::string* error) {
     return engine::AudioClip::Load(soundsFolder + "/" + std::string(id) + ".wav", error);
 }

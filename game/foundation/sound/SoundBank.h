@@ -40,7 +40,8 @@ public:
                           std::vector<std::string>& errors, const std::string& soundsFolder);
     // Decodes one clip by its id ("music/tea_house") from soundsFolder; nullptr and a message in error
     // when it cannot be read.
-    static std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view id, const std::string& soundsFolder,
+    static std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view id,
+                                                             const std::string& soundsFolder,
                                                              std::string* error = nullptr);
 
     // The entry of a sound type, or nullptr when the database holds none for its value (it is shorter than

@@ -178,8 +178,8 @@ void SoundManager::StartFinishTimer(AudioSourceSlot& slot) {
     if (source == nullptr || source->clip() == nullptr || !(source->pitch() > 0.0f)) return;
     const float wait = (source->clip()->length() - source->time()) / source->pitch();
     const size_t index = IndexOf(slot);
-    slot.finishTimer =
-        engine::Timers::Invoke(wait, [this, index] { Finish(index); }, engine::TimeKind::Real, &gameObject());
+    slot.finishTimer = engine::Timers::Invoke(
+        wait, [this, index] { Finish(index); }, engine::TimeKind::Real, &gameObject());
 }
 
 void SoundManager::StopFinishTimer(AudioSourceSlot& slot) {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/foundation/types/AmbientType.h"
-#include "game/foundation/sound/AudioSourceSlot.h"
-#include "game/foundation/types/MusicType.h"
 #include "game/foundation/runtime/Singleton.h"
+#include "game/foundation/sound/AudioSourceSlot.h"
 #include "game/foundation/sound/SoundBank.h"
+#include "game/foundation/types/AmbientType.h"
+#include "game/foundation/types/MusicType.h"
 #include "game/foundation/types/SoundType.h"
 
 namespace engine {

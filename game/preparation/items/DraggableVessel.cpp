@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,8 +31,9 @@ const engine::Vector3 kOffScreen{-10000, -10000, 0};
 
 engine::Object* DraggableVessel::ItemLayer() const {
     PreparationTable* table = PreparationTable::Instance();
-    return table != nullptr && table->itemParentRectTransform != nullptr ? &table->itemParentRectTransform->gameObject()
-                                                                         : gameObject().parent();
+    return table != nullptr && table->itemParentRectTransform != nullptr
+               ? &table->itemParentRectTransform->gameObject()
+               : gameObject().parent();
 }
 
 void DraggableVessel::SetCatchesPointer(bool catches) {
@@ -234,7 +235,8 @@ void DraggableVessel::ShakeThenReturnToPool() {
 void DraggableVessel::ReturnToPool() {
     ResetState();
     engine::Tweens::Kill(&gameObject());
-    if (ObjectPoolingManager* pool = ObjectPoolingManager::Instance()) pool->ReturnObjectToPool(&gameObject());
+    if (ObjectPoolingManager* pool = ObjectPoolingManager::Instance())
+        pool->ReturnObjectToPool(&gameObject());
     if (GameManager* game = GameManager::Instance()) std::erase(game->Items(), &gameObject());
 }
 

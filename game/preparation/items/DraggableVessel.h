@@ -40,8 +40,8 @@ public:
     static constexpr float kTintSeconds = 0.08f;
 
     // Authored per template.
-    engine::Image* dragZoneImage = nullptr;   // catches the pointer for dragging
-    std::vector<engine::Image*> bodyImages;    // tinted by the rejection shake
+    engine::Image* dragZoneImage = nullptr;  // catches the pointer for dragging
+    std::vector<engine::Image*> bodyImages;  // tinted by the rejection shake
     engine::CanvasGroup* canvasGroup = nullptr;
     float shelfScale = 0.7f;
     float normalScale = 1.0f;

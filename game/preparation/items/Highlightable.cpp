@@ -48,25 +48,31 @@ float Highlightable::ShineLocation() const {
     return shine_ ? shine_->GetFloat(SHADER_PROPERTY_SHINE_LOCATION, kShineHidden) : kShineHidden;
 }
 
-void Highlightable::SetOutlineAlpha(float value) { outline_->SetFloat(SHADER_PROPERTY_OUTLINE_ALPHA, value); }
+void Highlightable::SetOutlineAlpha(float value) {
+    outline_->SetFloat(SHADER_PROPERTY_OUTLINE_ALPHA, value);
+}
 
-void Highlightable::SetShineLocation(float value) { shine_->SetFloat(SHADER_PROPERTY_SHINE_LOCATION, value); }
+void Highlightable::SetShineLocation(float value) {
+    shine_->SetFloat(SHADER_PROPERTY_SHINE_LOCATION, value);
+}
 
 void Highlightable::Highlight() {
     EnsureMaterials();
     ++highlightRequests;
     if (outlineImage != nullptr) {
         animationTween.Kill();
-        animationTween = engine::Tween::To(*this, [this] { return OutlineAlpha(); },
-                                           [this](float v) { SetOutlineAlpha(v); }, 1.0f, outlineAnimationDuration)
+        animationTween = engine::Tween::To(
+                             *this, [this] { return OutlineAlpha(); },
+                             [this](float v) { SetOutlineAlpha(v); }, 1.0f, outlineAnimationDuration)
                              .SetEase(engine::Ease::InOutCubic);
     }
     SetShineLocation(0);
     animationSequence.Kill();
     animationSequence = engine::Sequence::Create(*this);
     animationSequence
-        .Append(engine::Tween::To(*this, [this] { return ShineLocation(); }, [this](float v) { SetShineLocation(v); },
-                                  kShineHidden, shineAnimationDuration)
+        .Append(engine::Tween::To(
+                    *this, [this] { return ShineLocation(); }, [this](float v) { SetShineLocation(v); },
+                    kShineHidden, shineAnimationDuration)
                     .From(0.0f)
                     .SetEase(engine::Ease::InOutCubic))
         .SetLoops(-1, engine::LoopType::Restart);
@@ -76,17 +82,18 @@ void Highlightable::UnHighlight() {
     EnsureMaterials();
     if (outlineImage != nullptr) {
         animationTween.Kill();
-        animationTween = engine::Tween::To(*this, [this] { return OutlineAlpha(); },
-                                           [this](float v) { SetOutlineAlpha(v); }, 0.0f,
-                                           outlineAnimationDuration * 0.5f)
+        animationTween = engine::Tween::To(
+                             *this, [this] { return OutlineAlpha(); },
+                             [this](float v) { SetOutlineAlpha(v); }, 0.0f, outlineAnimationDuration * 0.5f)
                              .SetEase(engine::Ease::InOutCubic);
     }
     animationSequence.Kill();
     animationSequence = engine::Sequence::Create(*this);
-    animationSequence
-        .Append(engine::Tween::To(*this, [this] { return ShineLocation(); }, [this](float v) { SetShineLocation(v); },
-                                  kShineHidden, shineAnimationDuration * 0.5f)
-                    .SetEase(engine::Ease::InOutCubic));
+    animationSequence.Append(engine::Tween::To(
+                                 *this, [this] { return ShineLocation(); },
+                                 [this](float v) { SetShineLocation(v); }, kShineHidden,
+                                 shineAnimationDuration * 0.5f)
+                                 .SetEase(engine::Ease::InOutCubic));
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void Item::SetSlot(ItemSlot* slot) { _currentSlot = slot; }
+void Item::SetSlot(ItemSlot* slot) {
+    _currentSlot = slot;
+}
 
 void Item::ReleaseFromSlot() {
     if (ItemSlot* slot = CurrentSlot()) slot->Release(this);

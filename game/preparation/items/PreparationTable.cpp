@@ -37,7 +37,9 @@ void PlaySound(SoundType sound) {
 
 }  // namespace
 
-void PreparationTable::OnDestroy() { TableSprites::SetLookup(nullptr); }
+void PreparationTable::OnDestroy() {
+    TableSprites::SetLookup(nullptr);
+}
 
 // ------------------------------------------------------------------------------------------- drag lock
 
@@ -105,19 +107,20 @@ std::vector<const DrinkRecipeScriptableObject*> PreparationTable::GetOrderableDr
     }
 
     for (const DrinkRecipeScriptableObject* recipe : drinks->drinkRecipeScriptableObjects) {
-        if (recipe == nullptr || !recipe->isOrderable || !recipe->IsUnlocked(data->unlockedShopItems)) continue;
+        if (recipe == nullptr || !recipe->isOrderable || !recipe->IsUnlocked(data->unlockedShopItems))
+            continue;
         const auto required = recipe->GetRequiredContainers();
-        const bool cupsOnTable = std::all_of(required.begin(), required.end(), [&](Container c) {
-            return Contains(activeContainers, c);
-        });
+        const bool cupsOnTable = std::all_of(required.begin(), required.end(),
+                                             [&](Container c) { return Contains(activeContainers, c); });
         if (!cupsOnTable) continue;
         // A jar that exists but is hidden blocks its drinks; an ingredient with no jar anywhere does not.
-        const bool jarsOnTable = std::none_of(
-            recipe->primaryIngredients.begin(), recipe->primaryIngredients.end(), [&](const PrimaryIngredient& p) {
-                if (p.ingredientScriptableObject == nullptr) return false;
-                const Ingredient i = p.ingredientScriptableObject->ingredient;
-                return Contains(ingredientsWithContainer, i) && !Contains(activeIngredients, i);
-            });
+        const bool jarsOnTable =
+            std::none_of(recipe->primaryIngredients.begin(), recipe->primaryIngredients.end(),
+                         [&](const PrimaryIngredient& p) {
+                             if (p.ingredientScriptableObject == nullptr) return false;
+                             const Ingredient i = p.ingredientScriptableObject->ingredient;
+                             return Contains(ingredientsWithContainer, i) && !Contains(activeIngredients, i);
+                         });
         if (jarsOnTable) result.push_back(recipe);
     }
     return result;
@@ -165,7 +168,8 @@ bool PreparationTable::Matches(Highlightable& target, const Item& dragged) {
                 condition.currentItemStateIs != own->preparationSteps.GetState()) {
                 continue;
             }
-            if (entry.draggedItemStateIs != draggedState || entry.draggedItemType != dragged.itemType) continue;
+            if (entry.draggedItemStateIs != draggedState || entry.draggedItemType != dragged.itemType)
+                continue;
             target.Highlight();
             matched = true;
         }
@@ -216,14 +220,20 @@ void PreparationTable::FullyOpenWashingDoor() {
     for (engine::Object* door : {closed, opened}) {
         if (door == nullptr) continue;
         engine::Tween up = engine::DoScale(door->transform(), 1.1f, 0.1f);
-        if (first) washingDoorSequence.Append(up); else washingDoorSequence.Join(up);
+        if (first)
+            washingDoorSequence.Append(up);
+        else
+            washingDoorSequence.Join(up);
         first = false;
     }
     first = true;
     for (engine::Object* door : {closed, opened}) {
         if (door == nullptr) continue;
         engine::Tween back = engine::DoScale(door->transform(), 1.0f, 0.1f);
-        if (first) washingDoorSequence.Append(back); else washingDoorSequence.Join(back);
+        if (first)
+            washingDoorSequence.Append(back);
+        else
+            washingDoorSequence.Join(back);
         first = false;
     }
 }

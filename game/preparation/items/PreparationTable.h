@@ -46,7 +46,9 @@ public:
     // ---- the drag lock
     // Takes the lock for the object; false (nothing changes) while another object holds it.
     bool TryTakeDragLock(engine::Object& object);
-    bool IsDragging(const engine::Object& object) const { return currentGameObjectBeingDragged.Get() == &object; }
+    bool IsDragging(const engine::Object& object) const {
+        return currentGameObjectBeingDragged.Get() == &object;
+    }
     bool IsDragLockFree() const { return !currentGameObjectBeingDragged; }
     // Clears the lock when the object holds it.
     void ReleaseDragLock(const engine::Object& object);
@@ -58,7 +60,8 @@ public:
     // Lights every target whose conditions match the dragged item; UnHighlightItems puts out every target.
     void HighlightItems(const Item& item);
     void UnHighlightItems();
-    const IngredientScriptableObject* GetIngredientScriptableObjectFromIngredient(Ingredient ingredient) const;
+    const IngredientScriptableObject* GetIngredientScriptableObjectFromIngredient(
+        Ingredient ingredient) const;
     // The cup or vessel kind of a table item type; none for everything else.
     static std::optional<Container> TryMapItemTypeToContainer(ItemType type);
 

@@ -46,7 +46,8 @@ const SkinScriptableObject* SkinnableItem::GetPreviouslyEquippedSkin() const {
     for (const EquippedSkin& equipped : data->equippedSkins) {
         if (equipped.itemType != itemType) continue;
         for (const ShopSkinScriptableObject* entry : shop->decorData) {
-            if (entry != nullptr && entry->skinData != nullptr && entry->skinData->id == equipped.skinScriptableObjectId)
+            if (entry != nullptr && entry->skinData != nullptr &&
+                entry->skinData->id == equipped.skinScriptableObjectId)
                 return entry->skinData;
         }
         return nullptr;
@@ -62,15 +63,16 @@ void SkinnableItem::ApplySkin(const SkinScriptableObject& skin) {
     currentSkinScriptableObject = &skin;
     const std::string& name = gameObject().name();
     if (skin.sprites.size() < imagesToApplySkin.size()) {
-        engine::Log::Warning(engine::Format("[SkinnableItem] Skin {0} has {1} sprites for {2} image slots of {3}; "
-                                            "the others keep their look",
-                                            skin.key, skin.sprites.size(), imagesToApplySkin.size(), name));
+        engine::Log::Warning(
+            engine::Format("[SkinnableItem] Skin {0} has {1} sprites for {2} image slots of {3}; "
+                           "the others keep their look",
+                           skin.key, skin.sprites.size(), imagesToApplySkin.size(), name));
     }
     for (size_t i = 0; i < imagesToApplySkin.size(); ++i) {
         engine::Image* image = imagesToApplySkin[i];
         if (image == nullptr) {
-            engine::Log::Info(
-                engine::Format("{0}: imagesToApplySkin is null at index: {1}, this might be intentional", name, i));
+            engine::Log::Info(engine::Format(
+                "{0}: imagesToApplySkin is null at index: {1}, this might be intentional", name, i));
             continue;
         }
         if (i >= skin.sprites.size()) continue;
@@ -120,8 +122,12 @@ void SkinnableItem::UnlockDefaultSkin(bool apply) {
     });
 }
 
-void SkinnableItem::UnlockAndApplySkin() { UnlockDefaultSkin(true); }
+void SkinnableItem::UnlockAndApplySkin() {
+    UnlockDefaultSkin(true);
+}
 
-void SkinnableItem::UnlockSkin() { UnlockDefaultSkin(false); }
+void SkinnableItem::UnlockSkin() {
+    UnlockDefaultSkin(false);
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@ TableSprites::Lookup& Installed() {
 }
 }  // namespace
 
-void TableSprites::SetLookup(Lookup lookup) { Installed() = std::move(lookup); }
+void TableSprites::SetLookup(Lookup lookup) {
+    Installed() = std::move(lookup);
+}
 
 const engine::Sprite* TableSprites::Get(std::string_view id) {
     if (id.empty() || !Installed()) return nullptr;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-class WasherCabinet : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class WasherCabinet : public engine::Component,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler {
 public:
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;

@@ -15,9 +15,13 @@ bool Gauge::IsInsideRange() const {
     return greenZoneMin - marginOfError <= fillAmount && fillAmount <= greenZoneMax + marginOfError;
 }
 
-bool Gauge::IsBelowRange() const { return fillAmount < greenZoneMin - marginOfError; }
+bool Gauge::IsBelowRange() const {
+    return fillAmount < greenZoneMin - marginOfError;
+}
 
-bool Gauge::IsOverRange() const { return fillAmount > greenZoneMax + marginOfError; }
+bool Gauge::IsOverRange() const {
+    return fillAmount > greenZoneMax + marginOfError;
+}
 
 void Gauge::FadeTo(float alpha) {
     engine::CanvasGroup* group = Group();
@@ -26,7 +30,9 @@ void Gauge::FadeTo(float alpha) {
     fade_ = engine::DoFade(*group, alpha, kFadeSeconds);
 }
 
-void Gauge::Show() { FadeTo(1); }
+void Gauge::Show() {
+    FadeTo(1);
+}
 
 void Gauge::Hide(bool isImmediate) {
     if (!isImmediate) {

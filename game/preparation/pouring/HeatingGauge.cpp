@@ -8,11 +8,14 @@
 namespace game {
 
 void HeatingGauge::Start() {
-    if (heatingGaugeCanvasGroup == nullptr) heatingGaugeCanvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
+    if (heatingGaugeCanvasGroup == nullptr)
+        heatingGaugeCanvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
     UpdateValue(0);
 }
 
-void HeatingGauge::Reset() { UpdateValue(0); }
+void HeatingGauge::Reset() {
+    UpdateValue(0);
+}
 
 void HeatingGauge::Redraw() {
     const engine::Color color = heatingGaugeFillGradient.Evaluate(fillAmount);

@@ -5,11 +5,17 @@
 
 namespace game {
 
-void PortableGasStove::Start() { Show(false); }
+void PortableGasStove::Start() {
+    Show(false);
+}
 
-void PortableGasStove::StartFireAnimation() { Show(true); }
+void PortableGasStove::StartFireAnimation() {
+    Show(true);
+}
 
-void PortableGasStove::StopFireAnimation() { Show(false); }
+void PortableGasStove::StopFireAnimation() {
+    Show(false);
+}
 
 void PortableGasStove::Show(bool on) {
     if (stoveGreenToggleImage != nullptr) stoveGreenToggleImage->gameObject().SetActive(on);

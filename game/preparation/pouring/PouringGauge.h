@@ -10,7 +10,7 @@ public:
     PouringGauge() { marginOfError = 0.05f; }
 
     engine::RectTransform* needle = nullptr;
-    float fillAmountGap = 16;  // pixels
+    float fillAmountGap = 16;                    // pixels
     engine::CanvasGroup* canvasGroup = nullptr;  // the gauge's own, taken at start when unset
 
     // The needle's x for a reading on the current track.

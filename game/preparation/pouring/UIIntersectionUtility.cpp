@@ -64,7 +64,8 @@ void UIIntersectionUtility::ForEachIntersecting(const engine::RectTransform& sou
     }
 }
 
-std::vector<engine::Object*> UIIntersectionUtility::GetAllTaggedIntersectingUI(const engine::RectTransform& source) {
+std::vector<engine::Object*> UIIntersectionUtility::GetAllTaggedIntersectingUI(
+    const engine::RectTransform& source) {
     std::vector<engine::Object*> found;
     ForEachIntersecting(source, [&found](engine::Object& object) { found.push_back(&object); });
     return found;

@@ -24,7 +24,9 @@ bool PouringVessel::CanStartPour() {
     return true;
 }
 
-void PouringVessel::BeginPour(PourSession&) { StartPourAnimation(); }
+void PouringVessel::BeginPour(PourSession&) {
+    StartPourAnimation();
+}
 
 void PouringVessel::EndPour(PourSession& session) {
     if (_session.get() != &session) {

@@ -70,7 +70,9 @@ void Zimbrel::Start() {
     SetIngredientListState(IngredientListState::Closed, true, false);
 }
 
-void Zimbrel::OnEnable() { Subscribe(); }
+void Zimbrel::OnEnable() {
+    Subscribe();
+}
 
 void Zimbrel::OnDisable() {
     Unsubscribe();
@@ -86,11 +88,12 @@ void Zimbrel::Subscribe() {
         this);
     dropped_ = GameEvents::IngredientDropped.AddListener(
         [this](const IngredientScriptableObject* ingredient) {
-            if (ingredient != nullptr && ingredient->IsAllowedIn(Container::CoffeeCup)) CloseIngredientList(false);
+            if (ingredient != nullptr && ingredient->IsAllowedIn(Container::CoffeeCup))
+                CloseIngredientList(false);
         },
         this);
-    screenOpen_ = GameEvents::ScreenOpenStarted.AddListener([this](ScreenID screen) { HandleScreenOpenStarted(screen); },
-                                                          this);
+    screenOpen_ = GameEvents::ScreenOpenStarted.AddListener(
+        [this](ScreenID screen) { HandleScreenOpenStarted(screen); }, this);
 }
 
 void Zimbrel::Unsubscribe() {
@@ -165,7 +168,8 @@ bool Zimbrel::AddIngredients(const std::vector<Ingredient>& ingredients) {
     if (itemLocation != ItemLocation::InPreparationSlot) return false;
     for (Ingredient ingredient : ingredients) {
         ingredientsIn.push_back(ingredient);
-        preparationSteps.Log(Step::AddIngredient, ingredient, Container::IngredientContainer, Container::Zimbrel);
+        preparationSteps.Log(Step::AddIngredient, ingredient, Container::IngredientContainer,
+                             Container::Zimbrel);
         if (ingredient == Ingredient::Mint) ShowLeaves(true);
     }
     ReEvaluateContents();
@@ -176,7 +180,8 @@ bool Zimbrel::AddIngredients(const std::vector<Ingredient>& ingredients) {
 void Zimbrel::AddHeat(float heatAmount, float marginOfError, float greenZoneMin, float greenZoneMax,
                       Container from) {
     if (StrictlyInside(heatAmount, marginOfError, greenZoneMin, greenZoneMax)) Statistics::AddPerfectHeat();
-    preparationSteps.Log(Step::Heat, heatAmount, marginOfError, greenZoneMin, greenZoneMax, from, Container::Zimbrel);
+    preparationSteps.Log(Step::Heat, heatAmount, marginOfError, greenZoneMin, greenZoneMax, from,
+                         Container::Zimbrel);
 }
 
 void Zimbrel::AddMilkFoam(float milkFoamAmount, Container from) {
@@ -197,8 +202,9 @@ void Zimbrel::ReEvaluateContents() {
     switch (containerType) {
         case Container::Zimbrel:
         case Container::ZimbrelWithHandle: {
-            const SpriteId& id = containerType == Container::Zimbrel ? recipe->orderLiquidSpriteZimbrel
-                                                                     : recipe->orderLiquidSpriteZimbrelWithHandle;
+            const SpriteId& id = containerType == Container::Zimbrel
+                                     ? recipe->orderLiquidSpriteZimbrel
+                                     : recipe->orderLiquidSpriteZimbrelWithHandle;
             if (const engine::Sprite* sprite = TableSprites::Get(id)) liquidImage->SetSprite(sprite);
             liquidImage->SetColor(recipe->liquidColorCup);
             break;
@@ -215,13 +221,15 @@ void Zimbrel::ReEvaluateContents() {
 
 void Zimbrel::RefreshIngredientList() {
     for (engine::Image* icon : ingredientImages) {
-        if (icon != nullptr && icon->gameObject().parent() != nullptr) icon->gameObject().parent()->SetActive(false);
+        if (icon != nullptr && icon->gameObject().parent() != nullptr)
+            icon->gameObject().parent()->SetActive(false);
     }
     const DrinkDatabaseScriptableObject* drinks = PreparationTable::Drinks();
     size_t shown = 0;
     for (size_t i = 0; i < ingredientsIn.size() && shown < ingredientImages.size(); ++i) {
         const Ingredient ingredient = ingredientsIn[i];
-        if (std::find(ingredientsIn.begin(), ingredientsIn.begin() + i, ingredient) != ingredientsIn.begin() + i)
+        if (std::find(ingredientsIn.begin(), ingredientsIn.begin() + i, ingredient) !=
+            ingredientsIn.begin() + i)
             continue;  // only its first appearance gets an icon
         engine::Image* icon = ingredientImages[shown++];
         if (icon == nullptr) continue;
@@ -229,13 +237,16 @@ void Zimbrel::RefreshIngredientList() {
         const IngredientScriptableObject* record =
             drinks != nullptr ? drinks->GetIngredientScriptableObjectFromIngredient(ingredient) : nullptr;
         if (record == nullptr) continue;
-        if (const engine::Sprite* sprite = TableSprites::Get(record->ingredientSingularSprite)) icon->SetSprite(sprite);
+        if (const engine::Sprite* sprite = TableSprites::Get(record->ingredientSingularSprite))
+            icon->SetSprite(sprite);
     }
 }
 
 // ------------------------------------------------------------------------------------------- the leaves
 
-void Zimbrel::ShowLeaves(bool show) { SetShown(particleInLiquidImage, show); }
+void Zimbrel::ShowLeaves(bool show) {
+    SetShown(particleInLiquidImage, show);
+}
 
 // Back under the liquid's parent at their resting height.
 void Zimbrel::ParkLeaves() {
@@ -346,7 +357,8 @@ void Zimbrel::StopPouring() {
     if (!isPouringInto) return;
     isPouringInto = false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(SoundType::LiquidPour, true);
-    if (PreparationTable* table = PreparationTable::Instance(); table != nullptr && table->samovar != nullptr) {
+    if (PreparationTable* table = PreparationTable::Instance();
+        table != nullptr && table->samovar != nullptr) {
         table->samovar->StopPourWaterAnimation();
     }
     if (pouringGauge != nullptr) pouringGauge->Hide(false);
@@ -418,7 +430,9 @@ void Zimbrel::OnPointerDown(engine::PointerEventData&) {
     if (isPouringInto) CompleteRunningPour();
 }
 
-void Zimbrel::OnPointerEnter(engine::PointerEventData&) { OpenIngredientList(); }
+void Zimbrel::OnPointerEnter(engine::PointerEventData&) {
+    OpenIngredientList();
+}
 
 void Zimbrel::OnPointerExit(engine::PointerEventData&) {
     PreparationTable* table = PreparationTable::Instance();
@@ -428,9 +442,13 @@ void Zimbrel::OnPointerExit(engine::PointerEventData&) {
 
 // ------------------------------------------------------------------------------------------- dragging
 
-void Zimbrel::BeforeDragBegins() { CompleteRunningPour(); }
+void Zimbrel::BeforeDragBegins() {
+    CompleteRunningPour();
+}
 
-void Zimbrel::OnDragBegan() { _hasOpenedCustomerPanelDuringDrag = false; }
+void Zimbrel::OnDragBegan() {
+    _hasOpenedCustomerPanelDuringDrag = false;
+}
 
 void Zimbrel::OnDragMoved(engine::PointerEventData& data) {
     // A filled cup carried up past half the screen goes over to the customers, once per drag.

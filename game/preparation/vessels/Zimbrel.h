@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/core/ListenerList.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/Ingredient.h"
 #include "game/foundation/types/ScreenID.h"
@@ -70,7 +70,8 @@ public:
     // ---- what goes in
     bool AddIngredient(Ingredient ingredient);
     bool AddIngredients(const std::vector<Ingredient>& ingredients);
-    void AddHeat(float heatAmount, float marginOfError, float greenZoneMin, float greenZoneMax, Container from);
+    void AddHeat(float heatAmount, float marginOfError, float greenZoneMin, float greenZoneMax,
+                 Container from);
     void AddMilkFoam(float milkFoamAmount, Container from);
     void AddPour(float pourAmount, float marginOfError, float greenZoneMin, float greenZoneMax);
 

@@ -16,7 +16,8 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 }
 
 // A WAVE file of `frames` (each a list of channel samples already in the file's encoding).
-std::vector<uint8_t> Wav(uint16_t format, int channels, int rate, int bits, const std::vector<uint32_t>& samples) {
+std::vector<uint8_t> Wav(uint16_t format, int channels, int rate, int bits,
+                         const std::vector<uint32_t>& samples) {
     std::vector<uint8_t> data;
     for (uint32_t s : samples) Put(data, s, bits / 8);
     std::vector<uint8_t> out;
@@ -59,7 +60,8 @@ TEST(WavDecoder, DecodesEverySampleFormatToMono) {
         const WavDecoder::Result r = WavDecoder::Decode(c.file);
         EXPECT_EQ(r.error, "") << c.name;
         ASSERT_EQ(r.samples.size(), c.mono.size()) << c.name;
-        for (size_t i = 0; i < c.mono.size(); ++i) EXPECT_FLOAT_EQ(r.samples[i], c.mono[i]) << c.name << " " << i;
+        for (size_t i = 0; i < c.mono.size(); ++i)
+            EXPECT_FLOAT_EQ(r.samples[i], c.mono[i]) << c.name << " " << i;
     }
     EXPECT_EQ(WavDecoder::Decode(cases[1].file).rate, 44100);
 }
@@ -78,7 +80,8 @@ TEST(WavDecoder, RefusesDamagedFilesWithAReason) {
         {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, "not a RIFF WAVE file"},
         {"long chunk", longChunk, "a chunk runs past the end of the file"},
         {"no data", noData, "no data chunk"},
-        {"compressed", Wav(2, 1, 44100, 4, {}), "unsupported sample format (only PCM 8/16/24/32 bit and 32-bit float)"},
+        {"compressed", Wav(2, 1, 44100, 4, {}),
+         "unsupported sample format (only PCM 8/16/24/32 bit and 32-bit float)"},
         {"no channels", Wav(1, 0, 44100, 16, {}), "no sample rate or channels"},
     };
     for (const auto& c : cases) {

@@ -38,8 +38,8 @@ TEST_F(PointerPressTest, EachButtonOrFingerGoingDownIsOnePressOfItsDevice) {
         int32_t finger;
         Vector2 at;
     } expected[] = {
-        {PointerDevice::Mouse, 0, 0, {10, 20}},      {PointerDevice::Mouse, 1, 0, {30, 40}},
-        {PointerDevice::Touchscreen, 0, 7, {50, 60}}, {PointerDevice::Touchscreen, 0, 8, {70, 80}},
+        {PointerDevice::Mouse, 0, 0, {10, 20}},        {PointerDevice::Mouse, 1, 0, {30, 40}},
+        {PointerDevice::Touchscreen, 0, 7, {50, 60}},  {PointerDevice::Touchscreen, 0, 8, {70, 80}},
         {PointerDevice::Touchscreen, 0, 7, {90, 100}},
     };
     ASSERT_EQ(presses.size(), std::size(expected));

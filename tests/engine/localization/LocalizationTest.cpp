@@ -1,8 +1,7 @@
-#include "engine/localization/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/localization/Localization.h"
 
 namespace engine {
 namespace {
@@ -10,7 +9,8 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        loc.AddLanguage({"Kurdish", "ku", 2, true}, {{"Menu/Play", "یاری"}, {"Day/Title", "ڕۆژی {[DAY_COUNT]}"}});
+        loc.AddLanguage({"Kurdish", "ku", 2, true},
+                        {{"Menu/Play", "یاری"}, {"Day/Title", "ڕۆژی {[DAY_COUNT]}"}});
         loc.AddLanguage({"English", "en", 0, false},
                         {{"Menu/Play", "Play"}, {"Menu/Quit", "Quit"}, {"Day/Title", "Day {[DAY_COUNT]}"}});
         loc.AddLanguage({"Arabic", "ar", 1, true}, {{"Menu/Play", "العب"}});
@@ -49,7 +49,10 @@ TEST_F(LocalizationTest, DisplayFixOnlyInRightToLeftLanguages) {
     loc.SetCurrentLanguage("Arabic");
     EXPECT_EQ(loc.FixForDisplay("ب"), "\uFE8F");
     int kurdishCalls = 0;
-    loc.lineFixer().SetLanguageHook("ku", [&](const std::u16string& s) { ++kurdishCalls; return s; });
+    loc.lineFixer().SetLanguageHook("ku", [&](const std::u16string& s) {
+        ++kurdishCalls;
+        return s;
+    });
     loc.FixForDisplay("ب");
     EXPECT_EQ(kurdishCalls, 0);
     loc.SetCurrentLanguage("Kurdish");
@@ -60,7 +63,10 @@ TEST_F(LocalizationTest, DisplayFixOnlyInRightToLeftLanguages) {
 TEST_F(LocalizationTest, ListenersHearChangesAndMayRemoveThemselves) {
     int first = 0, second = 0;
     ListenerId firstId = 0;
-    firstId = loc.AddLanguageChangedListener([&] { ++first; loc.RemoveListener(firstId); });
+    firstId = loc.AddLanguageChangedListener([&] {
+        ++first;
+        loc.RemoveListener(firstId);
+    });
     loc.AddLanguageChangedListener([&] { ++second; });
     loc.SetCurrentLanguage("Arabic");
     loc.SetCurrentLanguage("English");

@@ -49,7 +49,8 @@ TEST_F(AssetFolderTest, FlagThenEnvironmentThenBesideTheExecutable) {
         {"build folder", {}, nullptr, root / "build", root / "build" / "assets"},
         {"installed", {}, nullptr, root / "prefix" / "bin", root / "prefix" / "share" / "game" / "assets"},
         {"environment", {}, "elsewhere", root / "build", root / "elsewhere"},
-        {"flag over environment", root / "prefix" / "bin", "elsewhere", root / "build", root / "prefix" / "bin"},
+        {"flag over environment", root / "prefix" / "bin", "elsewhere", root / "build",
+         root / "prefix" / "bin"},
     };
     for (const auto& c : cases) {
         const fs::path env = root / (c.env ? c.env : "");
@@ -73,10 +74,12 @@ TEST_F(AssetFolderTest, NamesWhatWasTriedWhenNothingIsThere) {
     // A named folder that does not exist is an error, not a reason to look elsewhere.
     found = AssetFolder::Find(root / "missing", root / "build", beside);
     EXPECT_EQ(found.folder, fs::path());
-    EXPECT_EQ(found.error, "the asset folder " + (root / "missing").string() + " (given with --assets) does not exist");
+    EXPECT_EQ(found.error,
+              "the asset folder " + (root / "missing").string() + " (given with --assets) does not exist");
     setenv("ZV_ASSET_DIR", (root / "gone").c_str(), 1);
     found = AssetFolder::Find({}, root / "build", beside);
-    EXPECT_EQ(found.error, "the asset folder " + (root / "gone").string() + " (given in ZV_ASSET_DIR) does not exist");
+    EXPECT_EQ(found.error,
+              "the asset folder " + (root / "gone").string() + " (given in ZV_ASSET_DIR) does not exist");
 }
 
 TEST(AssetFolder, FindsTheRunningExecutablesFolder) {

@@ -86,7 +86,8 @@ TEST(HeadlessPlatform, NamesTheUserFolderAsTheDesktopDoes) {
     }
     ScopedEnv data("XDG_DATA_HOME", nullptr);
     ScopedEnv home("HOME", "/home/player");
-    EXPECT_EQ(platform.UserDataFolder("Some Game"), std::filesystem::path("/home/player/.local/share/Some Game"));
+    EXPECT_EQ(platform.UserDataFolder("Some Game"),
+              std::filesystem::path("/home/player/.local/share/Some Game"));
 }
 
 TEST(HeadlessPlatform, DataFolderIsNamedAfterTheProgram) {

@@ -6,9 +6,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "support/HeadlessWorld.h"
 
 namespace engine {

@@ -197,7 +197,8 @@ TEST(SdlInputMapperTest, EventsReachInputOnceFromTheirRealDevice) {
         SdlInputMapper mapper;
         mapper.SetViewport(c.windowW, c.windowH, c.drawableW, c.drawableH);
         std::vector<PointerPress> presses;
-        const uint64_t listener = Input::AddPressListener([&](const PointerPress& p) { presses.push_back(p); });
+        const uint64_t listener =
+            Input::AddPressListener([&](const PointerPress& p) { presses.push_back(p); });
         for (const SDL_Event& e : c.events) EXPECT_TRUE(mapper.Apply(e));
         Input::RemovePressListener(listener);
         Input::NewFrame();

@@ -1,10 +1,9 @@
-#include "engine/ui/GradientRect.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/ui/GradientRect.h"
 #include "support/HeadlessWorld.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/ui/SvgSize.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/SvgSize.h"
 
 namespace engine {
 namespace {

@@ -75,7 +75,8 @@ public:
         game->SetOrderPlanner(planner);
     }
 
-    CustomerPresetScriptableObject& Preset(const std::string& key, Location city, CustomerType type, Sex sex) {
+    CustomerPresetScriptableObject& Preset(const std::string& key, Location city, CustomerType type,
+                                           Sex sex) {
         CustomerPresetScriptableObject& preset = presets.emplace_back();
         preset.key = key;
         preset.location = city;

@@ -58,7 +58,7 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         float sales, tips;  // day totals: what the cash call got as amount and tip
         Face face;
     } cases[] = {
-        {"vip", true, 0.8f, Tea(), 40, 8, Face::Happy},  // a VIP doubles a perfect, patient serve
+        {"vip", true, 0.8f, Tea(), 40, 8, Face::Happy},              // a VIP doubles a perfect, patient serve
         {"vip", true, 0.8f, Tea(0.75f, 0.95f), 20, 0, Face::Happy},  // too full: some mistakes
         {"adult", false, 0.8f, Tea(), 10, 2, Face::Happy},
         {"adult", false, 0.5f, Tea(), 7.5f, 0, Face::Happy},
@@ -69,7 +69,8 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         SCOPED_TRACE(std::string(c.look) + " at " + std::to_string(c.meter));
         CalendarManager::Instance()->isDoubleCashDay = c.doubleCash;
         manager->StopGeneratingCustomers();
-        const float salesBefore = game->Totals().sales, tipsBefore = game->Totals().tips, statSales = Statistics::GetSales()->total;
+        const float salesBefore = game->Totals().sales, tipsBefore = game->Totals().tips,
+                    statSales = Statistics::GetSales()->total;
         const int served = game->Totals().customersServed;
         // A fresh customer in a free slot (the earlier ones are still leaving).
         while (manager->FreeSlotIndex() < 0) Seconds(0.1f);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "game/customers/TestDrinks.h"
-#include "game/day/DayFixture.h"
 #include "engine/core/Random.h"
 #include "game/customers/OrderQueueManager.h"
+#include "game/customers/TestDrinks.h"
+#include "game/day/DayFixture.h"
 
 namespace game::testing {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(OrderQueueManagerTest, FirstOrderIsTheCityDefaultElseAWeightedPick) {
         const std::vector<PickedDrinkRecipe> orders = Plan();
         ASSERT_EQ(orders.size(), 20u);
         EXPECT_EQ(orders[0].recipe->drink, c.first);
-        for (const PickedDrinkRecipe& order : orders) EXPECT_GT(order.recipe->GetWeightForLocation(c.city), 0);
+        for (const PickedDrinkRecipe& order : orders)
+            EXPECT_GT(order.recipe->GetWeightForLocation(c.city), 0);
     }
 }
 
@@ -86,7 +87,7 @@ TEST_F(OrderQueueManagerTest, SecondOrderIsTodaysUnlock) {
 
 TEST_F(OrderQueueManagerTest, AnExtraNoDrinkListsGivesAnotherDrinkSecond) {
     game->Recent().recentlyUnlockedIngredient.push_back(drinks.lemon);  // a primary only, never an extra
-    planner->defaultEstimatedOrdersPerDay = 1;                 // the two head slots still come
+    planner->defaultEstimatedOrdersPerDay = 1;                          // the two head slots still come
     for (int seed = 0; seed < 20; ++seed) {
         engine::Random::Seed(static_cast<uint64_t>(seed));
         const std::vector<PickedDrinkRecipe> orders = Plan();
@@ -145,7 +146,8 @@ TEST_F(OrderQueueManagerTest, PrimariesAtTheCapLeaveNoRoomForExtras) {
         SCOPED_TRACE(c.primaries);
         DrinkRecipeScriptableObject& recipe = drinks.recipes[0];
         recipe.primaryIngredients.clear();
-        const IngredientScriptableObject* fill[] = {drinks.leaves, drinks.water, drinks.lemon, drinks.green, drinks.coffee};
+        const IngredientScriptableObject* fill[] = {drinks.leaves, drinks.water, drinks.lemon, drinks.green,
+                                                    drinks.coffee};
         for (size_t i = 0; i < c.primaries; ++i) recipe.primaryIngredients.push_back({fill[i]});
         orderable = {&recipe};
         for (const PickedDrinkRecipe& order : Plan()) {
@@ -159,7 +161,8 @@ TEST_F(OrderQueueManagerTest, AMissingDrinkWithNoSwappableSlotIsWarnedAbout) {
     planner->defaultEstimatedOrdersPerDay = 1;
     EXPECT_EQ(Plan().size(), 1u);
     EXPECT_TRUE(headless.log().Contains(
-        engine::LogLevel::Warning, "OrderQueueManager: could not place 'GreenTea' into queue (no swappable slot available)"));
+        engine::LogLevel::Warning,
+        "OrderQueueManager: could not place 'GreenTea' into queue (no swappable slot available)"));
 }
 
 TEST_F(OrderQueueManagerTest, ADayLongerThanThePlanGetsBatchesOnDemand) {
@@ -187,7 +190,8 @@ TEST_F(OrderQueueManagerTest, NothingOrderableGivesNoOrder) {
     EXPECT_FALSE(planner->DequeueNextOrder());
     EXPECT_TRUE(headless.log().Contains(engine::LogLevel::Warning,
                                         "OrderQueueManager: no orderable recipes; queue stays empty"));
-    EXPECT_TRUE(headless.log().Contains(engine::LogLevel::Error, "OrderQueueManager: no order available to dequeue"));
+    EXPECT_TRUE(
+        headless.log().Contains(engine::LogLevel::Error, "OrderQueueManager: no order available to dequeue"));
 }
 
 TEST_F(OrderQueueManagerTest, ASeedReplaysTheDay) {

@@ -16,8 +16,9 @@ class OrderViewsTest : public CounterFixture {};
 
 TEST_F(OrderViewsTest, AnOrderLongerThanTheIconsShowsItsFirstOnes) {
     StartDayWithFirstCustomer();
-    PickedDrinkRecipe order = judging.Order(judging.tea, {Ingredient::Cardamom, Ingredient::CinnamomumStick,
-                                                          Ingredient::Mint, Ingredient::Saffron, Ingredient::Flower});
+    PickedDrinkRecipe order =
+        judging.Order(judging.tea, {Ingredient::Cardamom, Ingredient::CinnamomumStick, Ingredient::Mint,
+                                    Ingredient::Saffron, Ingredient::Flower});
     ASSERT_EQ(order.allIngredients.size(), 7u);
     OrderBubble& card = *First().orderCardBubble;
     ASSERT_EQ(card.icons.addOnsImages.size(), 5u);
@@ -25,14 +26,16 @@ TEST_F(OrderViewsTest, AnOrderLongerThanTheIconsShowsItsFirstOnes) {
     card.Refresh(order);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_TRUE(card.icons.addOnsSlot[i]->activeSelf());
-        EXPECT_EQ(Shown(card.icons.addOnsImages[i]), "card_" + engine::Fmt::Enum(order.allIngredients[i]->ingredient));
+        EXPECT_EQ(Shown(card.icons.addOnsImages[i]),
+                  "card_" + engine::Fmt::Enum(order.allIngredients[i]->ingredient));
     }
     // The evaluation of such an order marks the five icons it has: the tea's two primaries are in the
     // cup, the extras it asked for are not.
     engine::Sequence marks = engine::Sequence::Create(card.gameObject());
     card.EvaluateAndAnimate(marks, Tea(), Container::Zimbrel, order);
     Seconds(4);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(card.icons.addOnsImages[i]), i < 2 ? "ui/checkmark" : "ui/cross");
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Shown(card.icons.addOnsImages[i]), i < 2 ? "ui/checkmark" : "ui/cross");
 }
 
 TEST_F(OrderViewsTest, PatienceBarColoursAndMoods) {
@@ -45,7 +48,8 @@ TEST_F(OrderViewsTest, PatienceBarColoursAndMoods) {
     sprites.satisfactionSpriteHappy = "ui/satisfaction_happy";
     sprites.satisfactionSpriteNeutral = "ui/satisfaction_neutral";
     sprites.satisfactionSpriteAngry = "ui/satisfaction_angry";
-    view->UpdateValues(1, CustomerController::PRE_SERVE_NEUTRAL_THRESHOLD, CustomerController::PRE_SERVE_SAD_THRESHOLD);
+    view->UpdateValues(1, CustomerController::PRE_SERVE_NEUTRAL_THRESHOLD,
+                       CustomerController::PRE_SERVE_SAD_THRESHOLD);
     headless.Step();  // the bar starts: its colours are set from the thresholds it holds now
 
     const engine::Color halfway = engine::Color::Lerp(view->angryColor, view->neutralColor, 0.5f);

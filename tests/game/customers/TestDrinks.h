@@ -27,10 +27,13 @@ struct TestDrinks {
         sugar = &MakeIngredient("Sugar", game::Ingredient::Sugar, ShopItemID::Sugar);
         saffron = &MakeIngredient("Saffron", game::Ingredient::Saffron, ShopItemID::Flower);
         cinnamon = &MakeIngredient("Cinnamon", game::Ingredient::CinnamomumStick, ShopItemID::Cinnamon);
-        blackTea = &MakeRecipe(Drink::BlackTea, {leaves, water}, {cardamom, mint, sugar, cinnamon}, {{Location::Erbil, 3}});
+        blackTea = &MakeRecipe(Drink::BlackTea, {leaves, water}, {cardamom, mint, sugar, cinnamon},
+                               {{Location::Erbil, 3}});
         greenTea = &MakeRecipe(Drink::GreenTea, {green, water}, {mint, saffron}, {{Location::Erbil, 1}});
-        coffeeRecipe = &MakeRecipe(Drink::Coffee, {coffee, water}, {cardamom}, {{Location::Erbil, 1}, {Location::China, 1}});
-        lemonBasrai = &MakeRecipe(Drink::LemonBasrai, {lemon, water}, {sugar}, {{Location::Erbil, 1}, {Location::Baghdad, 2}});
+        coffeeRecipe = &MakeRecipe(Drink::Coffee, {coffee, water}, {cardamom},
+                                   {{Location::Erbil, 1}, {Location::China, 1}});
+        lemonBasrai = &MakeRecipe(Drink::LemonBasrai, {lemon, water}, {sugar},
+                                  {{Location::Erbil, 1}, {Location::Baghdad, 2}});
         for (const auto& r : recipes) database.drinkRecipeScriptableObjects.push_back(&r);
         for (const auto& i : ingredients) database.ingredientScriptableObjects.push_back(&i);
     }
@@ -58,9 +61,10 @@ struct TestDrinks {
         ingredient.ingredientCardSprite = std::string("ingredients/") + name;
         return ingredient;
     }
-    DrinkRecipeScriptableObject& MakeRecipe(Drink drink, std::vector<const IngredientScriptableObject*> primaries,
-                                        std::vector<const IngredientScriptableObject*> optionals,
-                                        std::vector<CityDrinkWeight> weights) {
+    DrinkRecipeScriptableObject& MakeRecipe(Drink drink,
+                                            std::vector<const IngredientScriptableObject*> primaries,
+                                            std::vector<const IngredientScriptableObject*> optionals,
+                                            std::vector<CityDrinkWeight> weights) {
         DrinkRecipeScriptableObject& recipe = recipes.emplace_back();
         recipe.drink = drink;
         for (const auto* p : primaries) recipe.primaryIngredients.push_back({p});
@@ -74,8 +78,8 @@ struct TestDrinks {
     std::deque<IngredientScriptableObject> ingredients;
     std::deque<DrinkRecipeScriptableObject> recipes;
     DrinkDatabaseScriptableObject database;
-    const IngredientScriptableObject *water, *leaves, *green, *coffee, *lemon, *cardamom, *mint, *sugar, *saffron,
-        *cinnamon;
+    const IngredientScriptableObject *water, *leaves, *green, *coffee, *lemon, *cardamom, *mint, *sugar,
+        *saffron, *cinnamon;
     const DrinkRecipeScriptableObject *blackTea, *greenTea, *coffeeRecipe, *lemonBasrai;
 };
 

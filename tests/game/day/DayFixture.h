@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DayFakes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "DayFakes.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
@@ -61,8 +61,7 @@ public:
 
     void SetUp() override {
         static std::atomic<int> serial{0};
-        dir = engine::TestTemp() /
-              ("zv_day_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        dir = engine::TestTemp() / ("zv_day_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::DataFolder::Override(dir);
@@ -110,7 +109,7 @@ public:
     }
 
     std::filesystem::path dir;
-    DayFakes fakes;                    // outlives the scene that points at it
+    DayFakes fakes;                     // outlives the scene that points at it
     ShopDatabaseScriptableObject shop;  // no initial items
     engine::HeadlessWorld headless;
     engine::AudioEngine audio;
@@ -199,7 +198,8 @@ private:
 
         labelsText = scene.CreateObject("LabelsText", canvas)->AddComponent<engine::Text>();
         label = scene.CreateObject("Label", canvas);
-        PreparationScreenBuilder::Wire({.containerLabelsText = labelsText, .containerLabels = {label}}, *game);
+        PreparationScreenBuilder::Wire({.containerLabelsText = labelsText, .containerLabels = {label}},
+                                       *game);
 
         engine::Object* newDayButton = scene.CreateObject("NewDayButton", canvas);
         newDayButtonText = newDayButton->AddComponent<engine::Text>();

@@ -9,11 +9,11 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/day/IHighlightTarget.h"
 #include "game/day/UnlockableItem.h"
-#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/day/IHighlightTarget.h"
+#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 
 namespace game {
 namespace {
@@ -163,8 +163,8 @@ TEST_F(MenuTest, MissingReferencesAreNamedInOneWarningAtStart) {
         if (text.rfind("GameManager is missing required references", 0) == 0) ++warnings;
     }
     EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(headless.log().Contains(LogLevel::Warning,
-                                        "GameManager is missing required references: timeText, customer flow"));
+    EXPECT_TRUE(headless.log().Contains(
+        LogLevel::Warning, "GameManager is missing required references: timeText, customer flow"));
 
     game->StartNewDay(false);
     headless.Step(3);
@@ -320,7 +320,7 @@ TEST_F(MenuTest, PreparationScreenHighlightsNewItemsAndQueuesItsTutorials) {
     game->OpenPreparationPanel();
     headless.Step(3);
     EXPECT_EQ(fakes.tutorials.queued, (std::vector<TutorialID>{TutorialID::ExplainPreparingTeaThenServing,
-                                                          TutorialID::ExplainPreparingMilk}));
+                                                               TutorialID::ExplainPreparingMilk}));
 }
 
 TEST_F(MenuTest, ResetProgressDeletesTheSaveKeepsPreferencesAndQuits) {

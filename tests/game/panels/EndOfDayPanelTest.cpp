@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "game/day/DayFixture.h"
 #include "game/day/ISupplyContainer.h"
 #include "game/day/ITableItem.h"
-#include "game/day/DayFixture.h"
 #include "game/panels/EndOfDayPanel.h"
 
 namespace game {
@@ -89,7 +89,9 @@ TEST_P(EndOfDayPanelTest, ClearsTheTableOnArrivalAndLeadsOnToTheNextDay) {
 
 INSTANTIATE_TEST_SUITE_P(Days, EndOfDayPanelTest,
                          ::testing::Values(DayCase{"GoodDay", 2.0f, false}, DayCase{"FailedDay", 0.2f, true}),
-                         [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game

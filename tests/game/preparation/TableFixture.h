@@ -112,7 +112,8 @@ public:
         return image;
     }
 
-    ItemSlot* MakeSlot(const char* name, engine::Vector2 at, ItemLocation location, std::vector<ItemType> accepted = {}) {
+    ItemSlot* MakeSlot(const char* name, engine::Vector2 at, ItemLocation location,
+                       std::vector<ItemType> accepted = {}) {
         engine::Image* image = Box(name, canvas, at, {170, 60});
         auto* slot = image->gameObject().AddComponent<ItemSlot>();
         slot->_slotLocation = location;
@@ -158,9 +159,11 @@ public:
     engine::InputInjector input{1920, 1080};
     JudgingFixture drinks;
     ShopDatabaseScriptableObject shop;
-    engine::Prefab cupPrefab{"Cup", [this](engine::Object& root) { CupParts(root, ItemType::Zimbrel, Container::Zimbrel); }};
-    engine::Prefab handlePrefab{
-        "HandleCup", [this](engine::Object& root) { CupParts(root, ItemType::ZimbrelWithHandle, Container::ZimbrelWithHandle); }};
+    engine::Prefab cupPrefab{
+        "Cup", [this](engine::Object& root) { CupParts(root, ItemType::Zimbrel, Container::Zimbrel); }};
+    engine::Prefab handlePrefab{"HandleCup", [this](engine::Object& root) {
+                                    CupParts(root, ItemType::ZimbrelWithHandle, Container::ZimbrelWithHandle);
+                                }};
 
     GameManager* game = nullptr;
     PreparationTable* table = nullptr;
@@ -176,7 +179,8 @@ public:
     ItemSlot* washing = nullptr;
 
 private:
-    DragSpawnUI* MakeShelf(const char* name, engine::Vector2 at, const engine::Prefab& prefab, ItemType type) {
+    DragSpawnUI* MakeShelf(const char* name, engine::Vector2 at, const engine::Prefab& prefab,
+                           ItemType type) {
         engine::Image* place = Box(name, canvas, at, {100, 140});
         auto* spawner = place->gameObject().AddComponent<DragSpawnUI>();
         spawner->dragPrefab = &prefab;
@@ -209,7 +213,8 @@ private:
         handleShelf = MakeShelf("HandleShelf", kHandleShelf, handlePrefab, ItemType::ZimbrelWithHandle);
         slotA = MakeSlot("SlotA", kSlotA, ItemLocation::InPreparationSlot);
         slotB = MakeSlot("SlotB", kSlotB, ItemLocation::InPreparationSlot);
-        handleOnly = MakeSlot("HandleOnly", kHandleOnly, ItemLocation::InPreparationSlot, {ItemType::ZimbrelWithHandle});
+        handleOnly = MakeSlot("HandleOnly", kHandleOnly, ItemLocation::InPreparationSlot,
+                              {ItemType::ZimbrelWithHandle});
         washing = MakeSlot("Washing", kWashing, ItemLocation::InWashing);
 
         table = engine::Object::Create("Table", canvas)->AddComponent<PreparationTable>();

@@ -149,7 +149,7 @@ TEST_F(MainSceneTest, NamesOnlySpritesOfTheSetAndTermsOfTheTables) {
 // A bold font that is missing or not a font is one warning naming the file (bold text then draws regular).
 TEST(SceneBuilderFonts, AnUnreadableBoldFontIsAWarningNamingTheFile) {
     for (const std::filesystem::path& assets : {std::filesystem::path(ZV_TEST_DATA_DIR) / "broken_bold",
-                                               std::filesystem::path(ZV_TEST_DATA_DIR) / "no_such_assets"}) {
+                                                std::filesystem::path(ZV_TEST_DATA_DIR) / "no_such_assets"}) {
         engine::LogCapture log;
         SceneSprites sprites(assets / "sprites");
         SceneBuilder builder(sprites, assets);
@@ -216,8 +216,9 @@ TEST_F(MainSceneTest, KeepsItsPiecesOnScreenFrom4to3To21to9AndSquare) {
 }
 
 TEST_F(MainSceneTest, ChangesBetweenItsScreensWithoutAWarning) {
-    const ScreenID road[] = {ScreenID::NewDay,   ScreenID::Customer, ScreenID::Preparation, ScreenID::Customer,
-                             ScreenID::EndOfDay, ScreenID::NewDay,   ScreenID::MainMenu};
+    const ScreenID road[] = {ScreenID::NewDay,   ScreenID::Customer, ScreenID::Preparation,
+                             ScreenID::Customer, ScreenID::EndOfDay, ScreenID::NewDay,
+                             ScreenID::MainMenu};
     UIManager& ui = *scene.uiManager;
     headless->log().Clear();
     for (ScreenID id : road) {

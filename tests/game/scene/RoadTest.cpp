@@ -14,12 +14,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
@@ -107,7 +107,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
         // The first customer gets an empty cup; the rest are left to walk out.
         if (game.Totals().customersServed == 0 && !customers.customerDataQueue.empty() &&
             customers.customerDataQueue.front()->CanBeServed()) {
-            customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel), Container::Zimbrel);
+            customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel),
+                                                            Container::Zimbrel);
         }
         mostAtCounter = std::max(mostAtCounter, static_cast<int>(customers.customerDataQueue.size()));
     }

@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/UnlockableItem.h"
@@ -22,11 +23,10 @@
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/items/SkinnableItem.h"
+#include "game/preparation/judging/PreparationSteps.h"
 #include "game/preparation/pouring/IPourSource.h"
 #include "game/preparation/pouring/PourSession.h"
 #include "game/preparation/vessels/Zimbrel.h"
-#include "engine/ui/PointerEventData.h"
-#include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 
@@ -95,7 +95,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     // The first customer gets a cup and leaves; the spawn loop fills the counter behind it.
     CustomerManager& customers = *CustomerManager::Instance();
     if (!customers.customerDataQueue.empty()) {
-        customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel), Container::Zimbrel);
+        customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel),
+                                                        Container::Zimbrel);
     }
     take("counter", 8 * 60);
     game.SetDayGameTime(1, 16, 30);
@@ -112,7 +113,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         for (ISkinTarget* target : game.Settings().skinnableItems())
             skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
         ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
-        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData) item->Unlock(context);
+        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
+            item->Unlock(context);
     }
     take("preparation-unlocked", 5);
     {

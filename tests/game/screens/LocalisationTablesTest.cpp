@@ -93,7 +93,8 @@ std::set<std::string> Parameters(const std::string& text) {
 TEST(LocalisationTables, LoadWithTheThreeLanguagesInOrder) {
     engine::Localization localization;
     std::string error;
-    ASSERT_TRUE(LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error)) << error;
+    ASSERT_TRUE(LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error))
+        << error;
     EXPECT_EQ(localization.EnabledLanguages(), (std::vector<std::string>{"English", "Arabic", "Kurdish"}));
     EXPECT_EQ(localization.GetLanguageCode("Kurdish"), "ku");
     for (const char* name : {"Arabic", "Kurdish"}) {

@@ -93,7 +93,8 @@ protected:
     }
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error))
+        ASSERT_TRUE(
+            LocalizationSetup::Load(localization, (std::string(ZV_ASSET_DIR) + "/localization"), &error))
             << error;
         const std::string path = std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf";
         font.reset(TTF_OpenFont(path.c_str(), 64));

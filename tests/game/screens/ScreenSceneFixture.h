@@ -36,7 +36,9 @@ protected:
     void SetUp() override {
         GameEvents::ClearAll();
         GameEvents::ScreenOpenStarted.AddListener([this](ScreenID id) { started.push_back({id, elapsed}); });
-        GameEvents::ScreenOpenFinished.AddListener([this](ScreenID id) { finished.push_back({id, elapsed}); });
+        GameEvents::ScreenOpenFinished.AddListener([this](ScreenID id) {
+            finished.push_back({id, elapsed});
+        });
     }
     void TearDown() override { GameEvents::ClearAll(); }
 

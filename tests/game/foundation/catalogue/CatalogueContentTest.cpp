@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
-#include "game/foundation/types/Achievement.h"
-#include "game/foundation/types/Ingredient.h"
-#include "game/foundation/types/ShopItemID.h"
-#include "game/foundation/types/SkinID.h"
 #include "game/foundation/catalogue/CatalogueLoader.h"
 #include "game/foundation/catalogue/ShopBundleScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/catalogue/ShopSkinScriptableObject.h"
+#include "game/foundation/types/Achievement.h"
+#include "game/foundation/types/Ingredient.h"
+#include "game/foundation/types/ShopItemID.h"
+#include "game/foundation/types/SkinID.h"
 #include "game/preparation/judging/PreparationSteps.h"
 
 namespace game {

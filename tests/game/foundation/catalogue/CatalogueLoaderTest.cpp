@@ -28,7 +28,8 @@ public:
         folder_ = engine::TestTemp() / ("zv-catalogue-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        for (const auto& entry : fs::directory_iterator((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"))) {
+        for (const auto& entry :
+             fs::directory_iterator((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"))) {
             fs::copy_file(entry.path(), folder_ / entry.path().filename());
         }
     }
@@ -59,7 +60,8 @@ private:
 
 TEST(CatalogueLoader, LoadsTheGamesCatalogue) {
     engine::LogCapture capture;
-    const CatalogueLoader::Result result = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
+    const CatalogueLoader::Result result =
+        CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(result.catalogue, nullptr) << result.error;
     EXPECT_TRUE(result.error.empty());
     EXPECT_TRUE(capture.Texts(engine::LogLevel::Error).empty());

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "game/foundation/catalogue/CatalogueLoader.h"
 #include "game/foundation/sound/SoundBank.h"
 #include "game/foundation/sound/SoundMixerGroups.h"
-#include "game/foundation/catalogue/CatalogueLoader.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 const std::string kSounds = ZV_ASSET_DIR "/sounds";
 
 TEST(SoundBank, EveryClipOfTheGamesDatabaseLoadsOnItsGroup) {
-    CatalogueLoader::Result loaded = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
+    CatalogueLoader::Result loaded =
+        CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(loaded.catalogue, nullptr) << loaded.error;
     engine::AudioMixer mixer;
     SoundMixerGroups groups = SoundMixerGroups::Build(mixer);

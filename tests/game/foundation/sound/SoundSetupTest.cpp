@@ -4,16 +4,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Object.h"
+#include "game/foundation/catalogue/CatalogueLoader.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/sound/SoundSetup.h"
-#include "game/foundation/catalogue/CatalogueLoader.h"
 #include "support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 TEST(SoundSetup, MusicAndAmbienceLoopFromTheStartOnTheirGroupsAndEffectsPlay) {
-    CatalogueLoader::Result loaded = CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
+    CatalogueLoader::Result loaded =
+        CatalogueLoader::Load((std::filesystem::path(ZV_ASSET_DIR) / "catalogue"));
     ASSERT_NE(loaded.catalogue, nullptr) << loaded.error;
     engine::HeadlessWorld headless;
     engine::AudioEngine audio;

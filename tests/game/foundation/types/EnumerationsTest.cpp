@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/platform/Text.h"
-#include "game/foundation/types/Achievement.h"
 #include "game/foundation/runtime/BuildEnvironmentInfo.h"
+#include "game/foundation/types/Achievement.h"
 #include "game/foundation/types/Container.h"
 #include "game/foundation/types/ItemType.h"
 #include "game/foundation/types/Location.h"

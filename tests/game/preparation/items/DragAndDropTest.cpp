@@ -35,19 +35,20 @@ TEST_P(DragLockTable, IsFreeAgainAfterTheDragEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPath, DragLockTable,
-    ::testing::Values(LockCase{"AcceptedDrop", [](DragTest& t, Zimbrel&) { t.Release(TableFixture::kSlotB); }},
-                      LockCase{"RefusedDrop", [](DragTest& t, Zimbrel&) { t.Release(TableFixture::kHandleOnly); }},
-                      LockCase{"CancelledDrag",
-                               [](DragTest& t, Zimbrel& cup) {
-                                   cup.gameObject().SetActive(false);
-                                   t.Release(TableFixture::kNowhere);
-                               }},
-                      LockCase{"ItemDestroyed",
-                               [](DragTest& t, Zimbrel& cup) {
-                                   engine::Object::Destroy(&cup.gameObject());
-                                   t.headless.Step();
-                               }},
-                      LockCase{"ItemReset", [](DragTest&, Zimbrel& cup) { cup.ResetState(); }}),
+    ::testing::Values(
+        LockCase{"AcceptedDrop", [](DragTest& t, Zimbrel&) { t.Release(TableFixture::kSlotB); }},
+        LockCase{"RefusedDrop", [](DragTest& t, Zimbrel&) { t.Release(TableFixture::kHandleOnly); }},
+        LockCase{"CancelledDrag",
+                 [](DragTest& t, Zimbrel& cup) {
+                     cup.gameObject().SetActive(false);
+                     t.Release(TableFixture::kNowhere);
+                 }},
+        LockCase{"ItemDestroyed",
+                 [](DragTest& t, Zimbrel& cup) {
+                     engine::Object::Destroy(&cup.gameObject());
+                     t.headless.Step();
+                 }},
+        LockCase{"ItemReset", [](DragTest&, Zimbrel& cup) { cup.ResetState(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, ASecondDragWhileOneRunsIsIgnoredFromStartToEnd) {
@@ -105,11 +106,11 @@ TEST_F(DragTest, EachShelfDragTakesAFreshCupAndTheFirstStays) {
 
 struct ReturnCase {
     const char* name;
-    bool fromShelf;      // dragged straight from the shelf, else lifted off slot A
-    bool withContents;   // sugar in the cup first
+    bool fromShelf;     // dragged straight from the shelf, else lifted off slot A
+    bool withContents;  // sugar in the cup first
     Vector2 dropAt;
-    float wait;          // seconds after the drop
-    bool pooled;         // back in the pool
+    float wait;                     // seconds after the drop
+    bool pooled;                    // back in the pool
     ItemSlot* TableFixture::*slot;  // where it ends (when not pooled)
     ItemLocation location;
     bool shaken;
@@ -155,21 +156,20 @@ TEST_P(ReturnModeTable, EndsAtTheRightPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ReturnModeTable,
-    ::testing::Values(
-        ReturnCase{"OnASlotItStays", false, false, TableFixture::kSlotB, 0.3f, false, &TableFixture::slotB,
-                   ItemLocation::InPreparationSlot, false},
-        ReturnCase{"OnNothingBackToItsSlot", false, false, TableFixture::kNowhere, 0.6f, false, &TableFixture::slotA,
-                   ItemLocation::InPreparationSlot, false},
-        ReturnCase{"RefusedBySlotBackWithoutShake", false, false, TableFixture::kHandleOnly, 0.6f, false,
-                   &TableFixture::slotA, ItemLocation::InPreparationSlot, false},
-        ReturnCase{"FilledOnTheShelfShakenBack", false, true, TableFixture::kShelf, 0.8f, false,
-                   &TableFixture::slotA, ItemLocation::InPreparationSlot, true},
-        ReturnCase{"EmptyOnTheShelfPooledAtOnce", false, false, TableFixture::kShelf, 0.02f, true, nullptr,
-                   ItemLocation::InStorage, false},
-        ReturnCase{"WashedPooled", false, true, TableFixture::kWashing, 0.02f, true, nullptr, ItemLocation::InStorage,
-                   false},
-        ReturnCase{"FromTheShelfOnNothingShakenIntoThePool", true, false, TableFixture::kNowhere, 0.6f, true,
-                   nullptr, ItemLocation::InStorage, true}),
+    ::testing::Values(ReturnCase{"OnASlotItStays", false, false, TableFixture::kSlotB, 0.3f, false,
+                                 &TableFixture::slotB, ItemLocation::InPreparationSlot, false},
+                      ReturnCase{"OnNothingBackToItsSlot", false, false, TableFixture::kNowhere, 0.6f, false,
+                                 &TableFixture::slotA, ItemLocation::InPreparationSlot, false},
+                      ReturnCase{"RefusedBySlotBackWithoutShake", false, false, TableFixture::kHandleOnly,
+                                 0.6f, false, &TableFixture::slotA, ItemLocation::InPreparationSlot, false},
+                      ReturnCase{"FilledOnTheShelfShakenBack", false, true, TableFixture::kShelf, 0.8f, false,
+                                 &TableFixture::slotA, ItemLocation::InPreparationSlot, true},
+                      ReturnCase{"EmptyOnTheShelfPooledAtOnce", false, false, TableFixture::kShelf, 0.02f,
+                                 true, nullptr, ItemLocation::InStorage, false},
+                      ReturnCase{"WashedPooled", false, true, TableFixture::kWashing, 0.02f, true, nullptr,
+                                 ItemLocation::InStorage, false},
+                      ReturnCase{"FromTheShelfOnNothingShakenIntoThePool", true, false,
+                                 TableFixture::kNowhere, 0.6f, true, nullptr, ItemLocation::InStorage, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, ShakenIntoThePoolOnlyAfterItsFlight) {

@@ -32,7 +32,8 @@ public:
         auto* item = engine::Object::Create("Dragged", canvas)->AddComponent<Item>();
         item->itemType = type;
         item->itemLocation = location;
-        for (Step step : steps) item->preparationSteps.Log(step, Ingredient::HotWater, Container::Kettle, Container::Zimbrel);
+        for (Step step : steps)
+            item->preparationSteps.Log(step, Ingredient::HotWater, Container::Kettle, Container::Zimbrel);
         return *item;
     }
 };
@@ -55,7 +56,9 @@ TEST_P(LightTable, LightsOnlyForAnExactMatch) {
     const LightCase c = GetParam();
     Highlightable* target = Target("Target", ItemLocation::InStorage);
     auto* own = target->gameObject().GetComponent<Item>();
-    if (c.targetState == ItemState::HasIngredient) own->preparationSteps.Log(Step::AddIngredient, Ingredient::Mint, Container::Kettle, Container::Zimbrel);
+    if (c.targetState == ItemState::HasIngredient)
+        own->preparationSteps.Log(Step::AddIngredient, Ingredient::Mint, Container::Kettle,
+                                  Container::Zimbrel);
     HighlightCondition condition;
     condition.currentItemLocationIs = c.conditionLocation;
     condition.accountCurrentItemState = c.account;
@@ -67,7 +70,8 @@ TEST_P(LightTable, LightsOnlyForAnExactMatch) {
     auto* dragged = engine::Object::Create("Dragged", canvas)->AddComponent<Item>();
     dragged->itemType = ItemType::Zimbrel;
     dragged->itemLocation = c.draggedLocation;
-    for (Step step : c.draggedSteps) dragged->preparationSteps.Log(step, Ingredient::Mint, Container::Kettle, Container::Zimbrel);
+    for (Step step : c.draggedSteps)
+        dragged->preparationSteps.Log(step, Ingredient::Mint, Container::Kettle, Container::Zimbrel);
     table->HighlightItems(*dragged);
     EXPECT_EQ(target->highlightRequests, c.expectedLights);
 }
@@ -76,29 +80,87 @@ const DraggedItemCondition kTeaGlassAnywhere{ItemType::Zimbrel, ItemLocation::An
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LightTable,
-    ::testing::Values(
-        LightCase{"AnywhereBothSides", ItemLocation::Anywhere, false, ItemState::None, kTeaGlassAnywhere,
-                  ItemState::HasIngredient, {}, ItemLocation::InPreparationSlot, 1},
-        LightCase{"HeatedIsNotNone", ItemLocation::Anywhere, false, ItemState::None, kTeaGlassAnywhere,
-                  ItemState::None, {Step::Heat}, ItemLocation::InPreparationSlot, 0},
-        LightCase{"TwoFlagsMatchTheirCombination", ItemLocation::Anywhere, false, ItemState::None,
-                  {ItemType::Zimbrel, ItemLocation::Anywhere, kBoth}, ItemState::None,
-                  {Step::AddIngredient, Step::Heat}, ItemLocation::InPreparationSlot, 1},
-        LightCase{"TwoFlagsAreNotOne", ItemLocation::Anywhere, false, ItemState::None,
-                  {ItemType::Zimbrel, ItemLocation::Anywhere, ItemState::HasIngredient}, ItemState::None,
-                  {Step::AddIngredient, Step::Heat}, ItemLocation::InPreparationSlot, 0},
-        LightCase{"TargetStateCountedWhenAsked", ItemLocation::Anywhere, true, kBoth, kTeaGlassAnywhere,
-                  ItemState::HasIngredient, {}, ItemLocation::InPreparationSlot, 0},
-        LightCase{"TargetStateIgnoredOtherwise", ItemLocation::Anywhere, false, kBoth, kTeaGlassAnywhere,
-                  ItemState::HasIngredient, {}, ItemLocation::InPreparationSlot, 1},
-        LightCase{"TargetElsewhere", ItemLocation::InPreparationSlot, false, ItemState::None, kTeaGlassAnywhere,
-                  ItemState::None, {}, ItemLocation::InPreparationSlot, 0},
-        LightCase{"DraggedFromElsewhere", ItemLocation::Anywhere, false, ItemState::None,
-                  {ItemType::Zimbrel, ItemLocation::InStorage, ItemState::None}, ItemState::None, {},
-                  ItemLocation::InPreparationSlot, 0},
-        LightCase{"OtherType", ItemLocation::Anywhere, false, ItemState::None,
-                  {ItemType::CoffeeCup, ItemLocation::Anywhere, ItemState::None}, ItemState::None, {},
-                  ItemLocation::InPreparationSlot, 0}),
+    ::testing::Values(LightCase{"AnywhereBothSides",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                kTeaGlassAnywhere,
+                                ItemState::HasIngredient,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                1},
+                      LightCase{"HeatedIsNotNone",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                kTeaGlassAnywhere,
+                                ItemState::None,
+                                {Step::Heat},
+                                ItemLocation::InPreparationSlot,
+                                0},
+                      LightCase{"TwoFlagsMatchTheirCombination",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                {ItemType::Zimbrel, ItemLocation::Anywhere, kBoth},
+                                ItemState::None,
+                                {Step::AddIngredient, Step::Heat},
+                                ItemLocation::InPreparationSlot,
+                                1},
+                      LightCase{"TwoFlagsAreNotOne",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                {ItemType::Zimbrel, ItemLocation::Anywhere, ItemState::HasIngredient},
+                                ItemState::None,
+                                {Step::AddIngredient, Step::Heat},
+                                ItemLocation::InPreparationSlot,
+                                0},
+                      LightCase{"TargetStateCountedWhenAsked",
+                                ItemLocation::Anywhere,
+                                true,
+                                kBoth,
+                                kTeaGlassAnywhere,
+                                ItemState::HasIngredient,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                0},
+                      LightCase{"TargetStateIgnoredOtherwise",
+                                ItemLocation::Anywhere,
+                                false,
+                                kBoth,
+                                kTeaGlassAnywhere,
+                                ItemState::HasIngredient,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                1},
+                      LightCase{"TargetElsewhere",
+                                ItemLocation::InPreparationSlot,
+                                false,
+                                ItemState::None,
+                                kTeaGlassAnywhere,
+                                ItemState::None,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                0},
+                      LightCase{"DraggedFromElsewhere",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                {ItemType::Zimbrel, ItemLocation::InStorage, ItemState::None},
+                                ItemState::None,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                0},
+                      LightCase{"OtherType",
+                                ItemLocation::Anywhere,
+                                false,
+                                ItemState::None,
+                                {ItemType::CoffeeCup, ItemLocation::Anywhere, ItemState::None},
+                                ItemState::None,
+                                {},
+                                ItemLocation::InPreparationSlot,
+                                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighlightFixture, EachMatchingPairLightsOnceMore) {
@@ -123,8 +185,9 @@ TEST_F(HighlightFixture, ATargetWithConditionsButNoItemIsSkippedWithOneWarning) 
     table->HighlightItems(dragged);
     table->HighlightItems(dragged);
     EXPECT_EQ(bare->highlightRequests, 0);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
-              std::vector<std::string>{"[PreparationTable] Highlightable has conditions but no Item: BareTarget"});
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Warning),
+        std::vector<std::string>{"[PreparationTable] Highlightable has conditions but no Item: BareTarget"});
 }
 
 TEST_F(HighlightFixture, FadesInAndOutAndSweepsWhileLit) {
@@ -166,7 +229,8 @@ TEST_F(HighlightFixture, TwoTargetsNeverShareALook) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(a->OutlineAlpha(), 1.0f);
     EXPECT_EQ(b->OutlineAlpha(), 0.0f);
-    EXPECT_EQ(table->materialOutlineGlobal->GetFloat(Highlightable::SHADER_PROPERTY_OUTLINE_ALPHA, -1), -1.0f);
+    EXPECT_EQ(table->materialOutlineGlobal->GetFloat(Highlightable::SHADER_PROPERTY_OUTLINE_ALPHA, -1),
+              -1.0f);
 }
 
 TEST_F(HighlightFixture, TheWashingDoorOpensAfterItsPauseAndAClosingCancelsIt) {

@@ -65,7 +65,9 @@ public:
         }
         return skin;
     }
-    std::string Shown(const SkinnableItem& item, size_t i) const { return item.imagesToApplySkin[i]->sprite()->id; }
+    std::string Shown(const SkinnableItem& item, size_t i) const {
+        return item.imagesToApplySkin[i]->sprite()->id;
+    }
 
     std::map<std::string, engine::Sprite> sprites;
     std::deque<SkinScriptableObject> skins;
@@ -82,7 +84,8 @@ TEST_F(SkinFixture, EachSlotTakesItsSpriteAndAnEmptySlotIsSkippedWithALine) {
     EXPECT_EQ(Shown(*kettle, 0), "gold_body");
     EXPECT_EQ(Shown(*kettle, 2), "gold_handle");
     EXPECT_EQ(kettle->currentSkinScriptableObject, gold);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Kettle: imagesToApplySkin is null at index: 1, this might be intentional"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "Kettle: imagesToApplySkin is null at index: 1, this might be intentional"));
 }
 
 TEST_F(SkinFixture, ASkinShortOfSpritesLeavesTheOtherSlotsAsTheyWereWithOneWarning) {

@@ -22,8 +22,8 @@ enum class Jar { None, Active, Hidden, HiddenAndActive };
 
 struct OrderableCase {
     const char* name;
-    bool teaShelf;    // the tea-glass shelf is active
-    bool teaLeaves;   // the black tea leaves' shop item is owned
+    bool teaShelf;   // the tea-glass shelf is active
+    bool teaLeaves;  // the black tea leaves' shop item is owned
     Jar teaJar;
     bool milkOrderable;
     bool shelfWithoutItem;  // an extra active shelf whose template makes no Item
@@ -61,21 +61,28 @@ TEST_P(OrderableTable, FollowsTheShelvesJarsAndUnlocks) {
     }
 
     std::vector<Drink> got;
-    for (const DrinkRecipeScriptableObject* recipe : table->GetOrderableDrinkRecipes()) got.push_back(recipe->drink);
+    for (const DrinkRecipeScriptableObject* recipe : table->GetOrderableDrinkRecipes())
+        got.push_back(recipe->drink);
     EXPECT_EQ(got, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderableTable,
-    ::testing::Values(OrderableCase{"Everything", true, true, Jar::None, true, false, {Drink::BlackTea, Drink::Milk}},
-                      OrderableCase{"NoGlassOnTheShelf", false, true, Jar::None, true, false, {Drink::Milk}},
-                      OrderableCase{"LeavesNotOwned", true, false, Jar::Active, true, false, {Drink::Milk}},
-                      OrderableCase{"ActiveJar", true, true, Jar::Active, true, false, {Drink::BlackTea, Drink::Milk}},
-                      OrderableCase{"OnlyJarHidden", true, true, Jar::Hidden, true, false, {Drink::Milk}},
-                      OrderableCase{"HiddenJarBesideAnActiveOne", true, true, Jar::HiddenAndActive, true, false,
-                                    {Drink::BlackTea, Drink::Milk}},
-                      OrderableCase{"NotOrderable", true, true, Jar::None, false, false, {Drink::BlackTea}},
-                      OrderableCase{"ShelfWithoutItemAddsNoCup", false, true, Jar::None, true, true, {Drink::Milk}}),
+    ::testing::Values(
+        OrderableCase{"Everything", true, true, Jar::None, true, false, {Drink::BlackTea, Drink::Milk}},
+        OrderableCase{"NoGlassOnTheShelf", false, true, Jar::None, true, false, {Drink::Milk}},
+        OrderableCase{"LeavesNotOwned", true, false, Jar::Active, true, false, {Drink::Milk}},
+        OrderableCase{"ActiveJar", true, true, Jar::Active, true, false, {Drink::BlackTea, Drink::Milk}},
+        OrderableCase{"OnlyJarHidden", true, true, Jar::Hidden, true, false, {Drink::Milk}},
+        OrderableCase{"HiddenJarBesideAnActiveOne",
+                      true,
+                      true,
+                      Jar::HiddenAndActive,
+                      true,
+                      false,
+                      {Drink::BlackTea, Drink::Milk}},
+        OrderableCase{"NotOrderable", true, true, Jar::None, false, false, {Drink::BlackTea}},
+        OrderableCase{"ShelfWithoutItemAddsNoCup", false, true, Jar::None, true, true, {Drink::Milk}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContainerMapping, OnlyCupsAndPouringVesselsHaveAContainer) {
@@ -110,23 +117,25 @@ TEST_P(AcceptTable, TakesByKindAndType) {
     slotA->TryAccept(*item);
     EXPECT_EQ(slot->TryAccept(*item), c.expected);
     EXPECT_EQ(item->CurrentSlot(), c.expected ? slot : slotA);
-    EXPECT_EQ(item->itemLocation, c.expected ? ItemLocation::InSamovarHeatingArea : ItemLocation::InPreparationSlot);
+    EXPECT_EQ(item->itemLocation,
+              c.expected ? ItemLocation::InSamovarHeatingArea : ItemLocation::InPreparationSlot);
     EXPECT_EQ(slotA->IsEmpty(), c.expected) << "the old slot lets go only when the new one takes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptTable,
-    ::testing::Values(AcceptCase{"NoListTakesAll", {}, false, ItemType::MilkPan, true},
-                      AcceptCase{"ListedType", {ItemType::Kettle, ItemType::MilkPan}, false, ItemType::MilkPan, true},
-                      AcceptCase{"UnlistedType", {ItemType::Kettle}, false, ItemType::MilkPan, false},
-                      AcceptCase{"Taken", {}, true, ItemType::Kettle, false}),
+    ::testing::Values(
+        AcceptCase{"NoListTakesAll", {}, false, ItemType::MilkPan, true},
+        AcceptCase{"ListedType", {ItemType::Kettle, ItemType::MilkPan}, false, ItemType::MilkPan, true},
+        AcceptCase{"UnlistedType", {ItemType::Kettle}, false, ItemType::MilkPan, false},
+        AcceptCase{"Taken", {}, true, ItemType::Kettle, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 TEST_F(TableFixture, TheFirstOverrideOfATypeWinsAndAHeldItemIsTakenAgain) {
     ItemSlot* slot = MakeSlot("Slot", {100, 100}, ItemLocation::InPreparationSlot);
     slot->_itemPositionOffset = {1, 1};
-    slot->_itemPositionOverrides = {{ItemType::Kettle, {5, 6}}, {ItemType::Zimbrel, {7, 8}}, {ItemType::Kettle, {9, 9}}};
+    slot->_itemPositionOverrides = {
+        {ItemType::Kettle, {5, 6}}, {ItemType::Zimbrel, {7, 8}}, {ItemType::Kettle, {9, 9}}};
     auto* kettle = engine::Object::Create("Kettle", canvas)->AddComponent<Item>();
     auto* pan = engine::Object::Create("Pan", canvas)->AddComponent<Item>();
     pan->itemType = ItemType::MilkPan;

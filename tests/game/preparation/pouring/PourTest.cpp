@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HiddenCupCase{"Untagged", [](engine::Image& i) { i.gameObject().SetTag("Untagged"); }},
                       HiddenCupCase{"OtherTag", [](engine::Image& i) { i.gameObject().SetTag("Kettle"); }},
                       HiddenCupCase{"OnlyTouching",
-                                    [](engine::Image& i) { i.transform().SetAnchoredPosition({650, 500}); }}),
+                                    [](engine::Image& i) {
+                                        i.transform().SetAnchoredPosition({650, 500});
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HitTest, NothingWithoutARaycasterOnTheCanvas) {

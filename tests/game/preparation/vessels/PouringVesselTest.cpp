@@ -69,7 +69,8 @@ TEST_F(PourDropTest, ADropOnACupHandsOverAndPoursUntilTheCupIsTapped) {
     EXPECT_TRUE(kettle->IsPouring());
     EXPECT_EQ(kettle->settled, 1);
     EXPECT_EQ(kettle->itemLocation, ItemLocation::InPreparationSlot);
-    EXPECT_EQ(kettle->gameObject().parent(), &cup->dragZoneImage->gameObject()) << "settled on the cup it hit";
+    EXPECT_EQ(kettle->gameObject().parent(), &cup->dragZoneImage->gameObject())
+        << "settled on the cup it hit";
     EXPECT_EQ(cup->ingredientsIn, kettle->ingredientsIn);
     EXPECT_TRUE(cup->preparationSteps.Exists(Step::Heat));
 
@@ -116,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   TableFixture::kSlotA, true},
                       RefusalCase{"NothingLeftToPour", [](PourDropTest& t) { t.kettle->poursLeft = 0; },
                                   TableFixture::kSlotA, true},
-                      RefusalCase{"TheCupStandsOnNoPreparationSlot",
-                                  [](PourDropTest& t) { t.cup->itemLocation = ItemLocation::InSamovarHeatingArea; },
-                                  TableFixture::kSlotA, false}),
+                      RefusalCase{
+                          "TheCupStandsOnNoPreparationSlot",
+                          [](PourDropTest& t) { t.cup->itemLocation = ItemLocation::InSamovarHeatingArea; },
+                          TableFixture::kSlotA, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PourDropTest, ACupThatIsAlreadyPouredIntoSendsTheSecondVesselBackShaken) {
