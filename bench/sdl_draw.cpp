@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/ManualRealClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -33,35 +34,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scene/GameApp.h"
-
-// Counting replacements of the global allocation functions; GCC mistakes the malloc/free pair inside
-// them for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -179,11 +151,11 @@ void TimeFrames(benchmark::State& state, World& world, Baseline& baseline, SdlBa
     uint64_t allocations = 0;
     double screenMs = 0, baselineMs = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load();
+        const uint64_t before = static_cast<uint64_t>(bench::Allocations());
         auto t0 = std::chrono::steady_clock::now();
         world.Step(1.0f / 60.0f);
         screenMs += Millis(t0);
-        allocations += gAllocations.load() - before;
+        allocations += static_cast<uint64_t>(bench::Allocations()) - before;
         state.PauseTiming();
         t0 = std::chrono::steady_clock::now();
         baseline.Frame();

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
@@ -28,33 +29,6 @@
 #include "game/preparation/pouring/UIIntersectionUtility.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -124,9 +98,9 @@ void BM_IdleFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load();
+        const uint64_t before = static_cast<uint64_t>(bench::Allocations());
         t.world.Step(1.0f / 60);
-        allocations += gAllocations.load() - before;
+        allocations += static_cast<uint64_t>(bench::Allocations()) - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -146,14 +120,14 @@ void BM_DragFrame(benchmark::State& state) {
     for (auto _ : state) {
         x = x > 1600 ? 300 : x + 7;
         input.MoveMouse({x, 300});
-        const uint64_t before = gAllocations.load();
+        const uint64_t before = static_cast<uint64_t>(bench::Allocations());
         t.world.Step(1.0f / 60);
         cup.OnDrag(data);
         t.table->HighlightItems(cup);
         benchmark::DoNotOptimize(
             UIIntersectionUtility::GetClosestTaggedIntersectingUI(cup.transform(), "Zimbrel"));
         t.table->UnHighlightItems();
-        allocations += gAllocations.load() - before;
+        allocations += static_cast<uint64_t>(bench::Allocations()) - before;
         ++frames;
     }
     cup.OnEndDrag(data);
@@ -177,9 +151,9 @@ void BM_PourFrame(benchmark::State& state) {
             cup.StartPouring();
             state.ResumeTiming();
         }
-        const uint64_t before = gAllocations.load();
+        const uint64_t before = static_cast<uint64_t>(bench::Allocations());
         t.world.Step(1.0f / 60);
-        allocations += gAllocations.load() - before;
+        allocations += static_cast<uint64_t>(bench::Allocations()) - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
