@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -29,19 +31,27 @@ Store& TheStore() {
     return *store;
 }
 
-// Turns one JSON value into a stored value; false for a type the store does not keep.
+// A number beyond the float range would come back as infinity and be saved as null: not kept.
+bool StoredFloat(double value, Value& out) {
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = JsonReader::ToFloat(value);
+    return true;
+}
+
+// Turns one JSON value into a stored value; false for a type or range the store does not keep.
 bool FromJson(const nlohmann::json& json, Value& out) {
     if (json.is_number_integer()) {
         // A whole number written by Save is an int; one too large for an int can only be a float.
-        if (json.is_number_unsigned() ? json.get<uint64_t>() <= INT32_MAX
-                                      : json.get<int64_t>() >= INT32_MIN && json.get<int64_t>() <= INT32_MAX)
+        if (json.is_number_unsigned()
+                ? json.get<uint64_t>() <= INT32_MAX
+                : json.get<int64_t>() >= INT32_MIN && json.get<int64_t>() <= INT32_MAX) {
             out = static_cast<int32_t>(json.get<int64_t>());
-        else
-            out = JsonReader::ToFloat(json.get<double>());
-        return true;
+            return true;
+        }
+        return StoredFloat(json.get<double>(), out);
     }
     if (json.is_number_float())
-        out = JsonReader::ToFloat(json.get<double>());
+        return StoredFloat(json.get<double>(), out);
     else if (json.is_string())
         out = json.get<std::string>();
     else

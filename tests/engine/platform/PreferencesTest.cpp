@@ -74,14 +74,15 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
 }
 
 TEST_F(PreferencesTest, EntriesOfOtherTypesAreSkippedWithAWarning) {
-    ASSERT_TRUE(Files::WriteAtomic(file, R"({"a":[1],"b":7,"c":true,"d":1.5,"e":5000000000})"));
+    ASSERT_TRUE(Files::WriteAtomic(file, R"({"a":[1],"b":7,"c":true,"d":1.5,"e":5000000000,"f":57e100})"));
     Preferences::UseDefaultFile();
     EXPECT_FALSE(Preferences::HasKey("a"));
     EXPECT_FALSE(Preferences::HasKey("c"));
     EXPECT_EQ(Preferences::GetInt("b"), 7);
     EXPECT_EQ(Preferences::GetFloat("d"), 1.5f);
     EXPECT_EQ(Preferences::GetFloat("e"), 5e9f);
-    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 2u);
+    EXPECT_FALSE(Preferences::HasKey("f"));  // beyond a float: it would be saved back as null
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 3u);
     EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "under \"a\""));
     EXPECT_FALSE(Files::Exists(folder / "preferences.json.bak"));
 }
