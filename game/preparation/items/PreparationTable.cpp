@@ -204,52 +204,43 @@ void PreparationTable::ResetDoorScales() {
     }
 }
 
-void PreparationTable::FullyOpenWashingDoor() {
-    CloseWashingDoor();
-    ResetDoorScales();
-    washingDoorSequence.Kill();
-    engine::Object* closed = washingDoorClosedGameObject;
-    engine::Object* opened = washingDoorOpenedGameObject;
-    washingDoorSequence = engine::Sequence::Create(*this);
-    washingDoorSequence.AppendInterval(0.2f).AppendCallback([closed, opened] {
-        if (closed != nullptr) closed->SetActive(false);
-        if (opened != nullptr) opened->SetActive(true);
-        PlaySound(SoundType::CabinateOpen);
-    });
+// Both door pictures scale together: the first step appends, the other joins it.
+void PreparationTable::AppendDoorsScale(float scale) {
     bool first = true;
-    for (engine::Object* door : {closed, opened}) {
+    for (engine::Object* door : {washingDoorClosedGameObject, washingDoorOpenedGameObject}) {
         if (door == nullptr) continue;
-        engine::Tween up = engine::DoScale(door->transform(), 1.1f, 0.1f);
+        engine::Tween step = engine::DoScale(door->transform(), scale, 0.1f);
         if (first)
-            washingDoorSequence.Append(up);
+            washingDoorSequence.Append(step);
         else
-            washingDoorSequence.Join(up);
-        first = false;
-    }
-    first = true;
-    for (engine::Object* door : {closed, opened}) {
-        if (door == nullptr) continue;
-        engine::Tween back = engine::DoScale(door->transform(), 1.0f, 0.1f);
-        if (first)
-            washingDoorSequence.Append(back);
-        else
-            washingDoorSequence.Join(back);
+            washingDoorSequence.Join(step);
         first = false;
     }
 }
 
-void PreparationTable::FullyCloseWashingDoor() {
+// Shows one door picture after the delay, with its sound, on a fresh door sequence.
+void PreparationTable::SwapDoorAfter(float delay, bool open) {
     CloseWashingDoor();
     ResetDoorScales();
     washingDoorSequence.Kill();
     engine::Object* closed = washingDoorClosedGameObject;
     engine::Object* opened = washingDoorOpenedGameObject;
     washingDoorSequence = engine::Sequence::Create(*this);
-    washingDoorSequence.AppendInterval(0.1f).AppendCallback([closed, opened] {
-        if (closed != nullptr) closed->SetActive(true);
-        if (opened != nullptr) opened->SetActive(false);
-        PlaySound(SoundType::CabinateClose);
+    washingDoorSequence.AppendInterval(delay).AppendCallback([closed, opened, open] {
+        if (closed != nullptr) closed->SetActive(!open);
+        if (opened != nullptr) opened->SetActive(open);
+        PlaySound(open ? SoundType::CabinateOpen : SoundType::CabinateClose);
     });
+}
+
+void PreparationTable::FullyOpenWashingDoor() {
+    SwapDoorAfter(0.2f, true);
+    AppendDoorsScale(1.1f);
+    AppendDoorsScale(1.0f);
+}
+
+void PreparationTable::FullyCloseWashingDoor() {
+    SwapDoorAfter(0.1f, false);
 }
 
 }  // namespace game

@@ -82,6 +82,8 @@ private:
     bool Matches(Highlightable& target, const Item& dragged);
     Highlightable* ClosedDoorHighlight() const;
     void ResetDoorScales();
+    void AppendDoorsScale(float scale);
+    void SwapDoorAfter(float delay, bool open);
 
     std::vector<uint64_t> warnedTargets_;  // targets with conditions but no item, warned once each
 };
