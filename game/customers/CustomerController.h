@@ -18,6 +18,7 @@
 #include "game/foundation/types/IncomeLevel.h"
 #include "game/foundation/types/PatienceLevel.h"
 #include "game/foundation/types/SoundType.h"
+#include "game/preparation/ingredients/ISweetsReceiver.h"
 #include "game/preparation/judging/PickedDrinkRecipe.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ namespace game {
 class OrderBubble;
 class PreparationSteps;
 
-class CustomerController : public engine::Component, public engine::IPointerDownHandler {
+class CustomerController : public engine::Component, public engine::IPointerDownHandler, public ISweetsReceiver {
 public:
     enum class OrderQuality : int32_t {
         Perfect = 0,
@@ -88,7 +89,7 @@ public:
     // Judges the cup's log against the order, pays, plays the evaluation and leaves.
     void ServeOrder(const PreparationSteps& steps, Container container);
     // Half a meter of patience back, in any state.
-    void ServeSweet();
+    void ServeSweet() override;
     void OnPointerDown(engine::PointerEventData& data) override;
     // Patience ran out: the angry reaction, then the departure.
     engine::Sequence LeaveWithoutBeingServed();

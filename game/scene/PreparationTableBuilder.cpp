@@ -12,10 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "game/day/GameManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/Catalogue.h"
+#include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
+#include "game/preparation/ingredients/IngredientIndependentContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/Highlightable.h"
 #include "game/preparation/items/ItemSlot.h"
@@ -27,6 +30,7 @@
 #include "game/preparation/pouring/PortableGasStove.h"
 #include "game/preparation/pouring/PouringGauge.h"
 #include "game/preparation/pouring/Samovar.h"
+#include "game/preparation/vessels/Kettle.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/SceneSprites.h"
@@ -117,37 +121,57 @@ struct JarKind {
     const char* skin;    // null: the jar sprite below, unskinned
     const char* sprite;  // jar (slot 0) when unskinned
     const char* contents;
+    const char* label;  // the term of its label under the shelf
 };
 
 constexpr JarKind kJars[] = {
     {ItemType::BlackTeaIngredientContainer, Ingredient::BlackTeaLeaves, "tea_ingredient_container_default",
-     nullptr, "ingredients/black_tea_leaves_image"},
+     nullptr, "ingredients/black_tea_leaves_image", "Shop/BlackTeaLeaves"},
     {ItemType::GreenTeaIngredientContainer, Ingredient::GreenTeaLeaves, "tea_ingredient_container_default",
-     nullptr, "ingredients/green_tea_leaves_image"},
+     nullptr, "ingredients/green_tea_leaves_image", "Shop/GreenTeaLeaves"},
     {ItemType::LemonBasraiTeaIngredientContainer, Ingredient::LemonBasrai, "tea_ingredient_container_default",
-     nullptr, "ingredients/lemon_basrai_image"},
+     nullptr, "ingredients/lemon_basrai_image", "Shop/LemoBasrai"},
     {ItemType::CoffeeIngredientContainer, Ingredient::Coffee, "tea_ingredient_container_default", nullptr,
-     "ingredients/coffee_image"},
+     "ingredients/coffee_image", "Shop/Coffee"},
     {ItemType::SaudiCoffeeIngredientContainer, Ingredient::SaudiCoffee, "tea_ingredient_container_default",
-     nullptr, "ingredients/saudi_coffee_image"},
+     nullptr, "ingredients/saudi_coffee_image", "Shop/SaudiCoffee"},
     {ItemType::ChinaTeaContainer, Ingredient::ChineseTeaLeaves, "chinese_tea_container", nullptr,
-     "ingredients/chinese_tea_leaves_image"},
+     "ingredients/chinese_tea_leaves_image", "Recipes/ChineseTea"},
     {ItemType::SugarIngredientContainer, Ingredient::Sugar, "sugar_container_default", nullptr,
-     "ingredients/sugar_image"},
+     "ingredients/sugar_image", "Shop/Sugar"},
     {ItemType::CardamomIngredientContainer, Ingredient::Cardamom, "glass_ingredient_container_default",
-     nullptr, "ingredients/cardamom_image"},
+     nullptr, "ingredients/cardamom_image", "Shop/Cardamom"},
     {ItemType::CinnamonIngredientContainer, Ingredient::CinnamomumStick, "glass_ingredient_container_default",
-     nullptr, "ingredients/cinnamomum_stick_image"},
+     nullptr, "ingredients/cinnamomum_stick_image", "Shop/Cinnamon"},
     {ItemType::FlowerIngredientContainer, Ingredient::Flower, "glass_ingredient_container_default", nullptr,
-     "ingredients/flower_image"},
+     "ingredients/flower_image", "Shop/Flower"},
     {ItemType::SaffronIngredientContainer, Ingredient::Saffron, "glass_ingredient_container_default", nullptr,
-     "ingredients/saffron_image"},
+     "ingredients/saffron_image", "Shop/Saffron"},
     {ItemType::MintIngredientContainer, Ingredient::Mint, "glass_ingredient_container_default", nullptr,
-     "ingredients/mint_image"},
-    {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr},
+     "ingredients/mint_image", "Shop/Mint"},
+    {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr, "Shop/MilkJar"},
     {ItemType::SweetsIngredientContainer, Ingredient::SweetsIngredient, nullptr, "scene/sweets_container",
-     nullptr},
+     nullptr, "Shop/Sweets"},
 };
+
+struct KettleKind {
+    ItemType type;
+    const char* name;
+    const char* skin;  // default skin key: body (slot 0) and lid (slot 1)
+    const char* liquid;
+};
+
+constexpr KettleKind kKettles[] = {
+    {ItemType::Kettle, "Kettle", "kettle_silver_skin", "scene/kettle_liquid"},
+    {ItemType::ChineseKettle, "ChineseKettle", "chinese_kettle_default", "scene/chinese_kettle_liquid"},
+};
+
+const KettleKind* FindKettle(ItemType type) {
+    for (const KettleKind& kind : kKettles) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
+}
 
 // Keeps the table's 1080-high frame inside a screen that is wider than 16:9 (and so lower in canvas
 // units): the whole frame shrinks until its shelves clear the top bar.
@@ -364,27 +388,92 @@ public:
         for (const JarKind& jar : kJars) {
             engine::Object* object = b_.Node("Jar", &table, At(x, 800 + 55, 88, 110));
             object->SetName(std::string("Jar ") + EnumMemberName(jar.type));
-            if (jar.contents != nullptr)
-                b_.Picture("Contents", object, Place::Fill(14, 10, 14, 28), jar.contents);
+            engine::Image* contents = nullptr;
+            if (jar.contents != nullptr) {
+                engine::Object* mask = b_.Node("ContentsMask", object, Place::Fill(14, 10, 14, 28));
+                mask->AddComponent<engine::RectMask>();
+                contents = b_.Picture("Contents", mask, Place::Fill(), jar.contents);
+            }
             std::string body = jar.skin != nullptr ? std::string("skins/") + jar.skin + "_0" : jar.sprite;
             engine::Image* glass = b_.Picture("Glass", object, Place::Fill(), body);
+            glass->SetRaycastTarget(true);  // a tap on an empty jar refills it
             std::vector<engine::Image*> images{glass};
             if (jar.skin != nullptr)
                 images.push_back(
                     b_.Picture("Lid", object, Place::Fill(), std::string("skins/") + jar.skin + "_1"));
-            auto* container = object->AddComponent<IngredientContainer>();
-            container->ingredient = jar.ingredient;
-            out_.ingredientContainers.push_back(container);
             if (jar.type == ItemType::MilkJarIngredientContainer) {
+                MilkSource(*object, *glass);
                 // The milk jar comes with its own stand, a table object of its own.
                 engine::Object* stand = b_.Node("MilkJarStand", &table, At(x, 804, 96, 10));
                 Unlockable(*stand, ItemType::MilkJar);
+            } else {
+                JarOf(*object, jar, contents);
             }
+            Label(*object, jar.label);
             if (jar.skin != nullptr) Skin(*object, jar.type, jar.skin, images);
             Glow(*object, *glass, {}, ItemLocation::InStorage);  // lit when newly unlocked
             Unlockable(*object, jar.type);
             x += 108;
         }
+    }
+
+    // A jar with units and the clump on top of it; the sweets plate is one that never runs out.
+    void JarOf(engine::Object& object, const JarKind& kind, engine::Image* contents) {
+        auto* jar = object.AddComponent<IngredientContainer>();
+        jar->ingredient = kind.ingredient;
+        jar->itemType = kind.type;
+        jar->itemLocation = ItemLocation::InStorage;
+        jar->ingredientImage = contents;
+        jar->maxIngredientAmount = 10;
+        jar->ingredientAmount = 10;
+        jar->refillDuration = 1.5f;
+        jar->ingredientClumpPrefab = &ClumpTemplate();
+        jar->refillProgressBackground =
+            &b_.Tint("RefillProgress", &object, Place::At({0.5f, 0}, {0.5f, 0.5f}, {0, -14}, {80, 16}),
+                     {0.18f, 0.1f, 0.05f, 0.8f})
+                 ->gameObject();
+        jar->refillProgressBarImage =
+            b_.Picture("Bar", jar->refillProgressBackground, Place::Fill(3, 3, 3, 3), "ui/white_square",
+                       {0.4f, 0.86f, 0.4f, 1});
+        jar->refillProgressBarImage->SetType(engine::ImageType::Filled);
+        jar->refillProgressBarImage->SetFillMethod(engine::FillMethod::Horizontal);
+        jar->refillProgressBackground->SetActive(false);
+        jar->refillIndicatorImage = b_.Picture("RefillIndicator", &object, Around(0, 0, 64, 64), "ui/refill_indicator");
+        jar->refillIndicatorImage->gameObject().SetActive(false);
+        out_.ingredientContainers.push_back(jar);
+    }
+
+    // The milk jar is dragged itself; each use is charged.
+    void MilkSource(engine::Object& object, engine::Image& glass) {
+        auto* source = object.AddComponent<IngredientIndependentContainer>();
+        source->ingredient = Ingredient::Milk;
+        source->itemType = ItemType::MilkJarIngredientContainer;
+        source->itemLocation = ItemLocation::InStorage;
+        source->image = &glass;
+        source->canvasGroup = SceneBuilder::Group(object, 1, true);
+    }
+
+    void Label(engine::Object& jar, const char* term) {
+        TextStyle style;
+        style.size = 20;
+        style.color = SceneBuilder::kCream;
+        style.shadow = true;
+        style.fitOneLine = true;
+        engine::Text* label =
+            b_.Term("Label", &jar, Place::At({0.5f, 0}, {0.5f, 1}, {0, -62}, {104, 30}), term, style);
+        out_.containerLabels.push_back(&label->gameObject());
+    }
+
+    const engine::Prefab& ClumpTemplate() {
+        static engine::Prefab clump{"Clump", [](engine::Object& root) {
+                                        root.transform().SetSizeDelta({64, 64});
+                                        auto* unit = root.AddComponent<IngredientClump>();
+                                        unit->canvasGroup = SceneBuilder::Group(root, 1, true);
+                                        unit->image =
+                                            TemplateBuilder()->Picture("Picture", &root, Place::Fill(), "ui/empty");
+                                        unit->image->SetRaycastTarget(true);
+                                    }};
+        return clump;
     }
 
     void CupShelf(engine::Object& table) {
@@ -422,7 +511,7 @@ public:
         }
     }
 
-    // The vessels come with their own drags later; their stands already stand on the shelf.
+    // The kettles are handed out from their shelf places; the pans still only stand there.
     void VesselStands(engine::Object& table) {
         struct Stand {
             ItemType type;
@@ -444,10 +533,105 @@ public:
                                             std::string("skins/") + stand.skin + "_" + std::to_string(i)));
             }
             Skin(*object, stand.type, stand.skin, images);
-            Glow(*object, *images[0], {}, ItemLocation::InStorage);
+            std::vector<HighlightCondition> conditions;
+            if (const KettleKind* kettle = FindKettle(stand.type)) {
+                images[0]->SetRaycastTarget(true);
+                auto* spawner = object->AddComponent<DragSpawnUI>();
+                spawner->dragPrefab = &KettleTemplate(*kettle);
+                spawner->dragPrefabItemType = stand.type;
+                Slot(*object, ItemLocation::InStorage, {stand.type});
+                auto* own = object->AddComponent<Item>();
+                own->itemType = stand.type;
+                own->itemLocation = ItemLocation::InStorage;
+                conditions.push_back(WhenDragged({stand.type}, {ItemState::None}, ItemLocation::InPreparationSlot));
+            }
+            Glow(*object, *images[0], std::move(conditions), ItemLocation::InStorage);
             Unlockable(*object, stand.type);
             x += stand.size.x + 25;
         }
+    }
+
+    // ---------------------------------------------------------------------------------- kettle template
+
+    void KettleParts(engine::Object& root, const KettleKind& kind) {
+        const float w = 150;
+        const float h = 150;
+        root.transform().SetSizeDelta({w, h});
+        root.SetTag(Kettle::kTag);
+        auto* kettle = root.AddComponent<Kettle>();
+        kettle->itemType = kind.type;
+        kettle->canvasGroup = SceneBuilder::Group(root, 1, true);
+
+        engine::Object* picture = b_.Node("Picture", &root, Place::Fill());
+        kettle->image = b_.AddImage(*picture, "ui/empty");
+        kettle->image->SetRaycastTarget(false);
+        engine::Object* mask = b_.Node("LiquidMask", picture, Place::Fill(30, 18, 30, 40));
+        mask->AddComponent<engine::RectMask>();
+        kettle->liquidImage = b_.Picture("Liquid", mask, Place::Fill(), kind.liquid);
+        kettle->kettleBody = b_.Picture("Body", picture, Place::Fill(), std::string("skins/") + kind.skin + "_0");
+        kettle->kettleLid = b_.Picture("Lid", picture, Place::Fill(), std::string("skins/") + kind.skin + "_1");
+
+        kettle->boilingPuffsImage = b_.Picture("Puffs", &root, Around(0, h * 0.5f + 40, 110, 110), "scene/kettle_steam_1");
+        kettle->boilingPuffsImage->SetRaycastTarget(false);
+        for (const char* frame : {"scene/kettle_steam_1", "scene/kettle_steam_2", "scene/kettle_steam_3",
+                                  "scene/kettle_steam_4"}) {
+            kettle->boilingPuffsSprites.push_back(b_.sprites().Get(frame));
+        }
+        engine::Image* star = b_.Picture("Star", &root, Around(0, h * 0.5f + 30, 90, 90), "scene/cup_star");
+        SceneBuilder::Group(star->gameObject(), 0, false);
+        kettle->starImage = star;
+        engine::Image* marker = b_.Picture("RefillMarker", &root, Around(0, h * 0.5f + 20, 70, 70), "ui/refill_indicator");
+        kettle->requireRefillIndicator = &marker->gameObject();
+
+        // The icons of what is inside, on an arc over the kettle.
+        engine::Object* ring = b_.Node("Ingredients", &root, Around(0, h * 0.5f + 50, 260, 90));
+        kettle->rectTransformIngredientRadialGroup = SceneBuilder::Group(*ring, 0, false);
+        const Vector2 arc[] = {{-96, -8}, {-34, 22}, {34, 22}, {96, -8}};
+        for (const Vector2& at : arc) {
+            engine::Image* holder =
+                b_.Picture("Holder", ring, Around(at.x, at.y, 58, 58), "ui/white_round", SceneBuilder::kCream);
+            kettle->ingredientImages.push_back(
+                b_.Picture("Icon", &holder->gameObject(), Place::Fill(6, 6, 6, 6), "ui/empty"));
+        }
+
+        // Its own heating gauge stands beside it while it heats.
+        engine::Object* gauge = b_.Node("HeatingGauge", &root, Around(w * 0.5f + 30, 10, 36, 170));
+        auto* heating = gauge->AddComponent<HeatingGauge>();
+        heating->heatingGaugeCanvasGroup = SceneBuilder::Group(*gauge, 0, false);
+        b_.AddImage(*gauge, "scene/heating_gauge_back")->SetRaycastTarget(false);
+        engine::Object* region = b_.Node("Fill", gauge, Place::Fill(7, 8, 7, 8));
+        heating->fillRegion = &region->transform();
+        heating->heatingGaugeFillImage = b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
+        heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
+        heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
+        heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;
+        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {22, 20}),
+                                         "scene/gauge_zone", {1, 1, 1, 0.8f})
+                                  ->transform();
+        heating->heatingGaugeFillGradient.SetKeys(
+            {{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f}, {{0.96f, 0.31f, 0.23f, 1}, 1}},
+            {{1, 0}, {1, 1}});
+        kettle->heatingGauge = heating;
+
+        // The touch area; ingredients dropped on it find the kettle by its tag.
+        engine::Image* zone = b_.Tint("DragZone", &root, Place::Fill(10, 0, 10, 10), {1, 1, 1, 0});
+        zone->SetRaycastTarget(true);
+        zone->gameObject().SetTag(Kettle::kTag);
+        kettle->dragZoneImage = zone;
+        kettle->hitTestRectTransform = &b_.Node("HitTest", &root, Place::Fill(0, 0, 0, 60))->transform();
+
+        Skin(root, kind.type, kind.skin, {kettle->kettleBody, kettle->kettleLid}, false);
+        root.transform().SetLocalScale({kettle->shelfScale, kettle->shelfScale, 1});
+    }
+
+    const engine::Prefab& KettleTemplate(const KettleKind& kind) {
+        const KettleKind* k = &kind;
+        const Catalogue* catalogue = &c_;
+        return CupTemplates().emplace_back(
+            engine::Prefab{kind.name, [k, catalogue](engine::Object& root) {
+                               PreparationTableBuilder::Objects unused;
+                               Build(*TemplateBuilder(), *catalogue, unused).KettleParts(root, *k);
+                           }});
     }
 
     void SamovarAndStoves(engine::Object& table, PreparationTable& prep) {
@@ -494,25 +678,6 @@ public:
         Unlockable(*portable, ItemType::PortableGasStove);
         PlaceSlot(*portable, "Plate", {90, 125}, ItemLocation::InGasStoveHeatingArea, {ItemType::CoffeePan},
                   WhenDragged({ItemType::CoffeePan}, {ItemState::HasIngredient}));
-
-        // The kettle's heating gauge stands by the stoves, hidden until a kettle heats.
-        engine::Object* gauge = b_.Node("HeatingGauge", &table, At(890, 440, 48, 240));
-        auto* heating = gauge->AddComponent<HeatingGauge>();
-        heating->heatingGaugeCanvasGroup = SceneBuilder::Group(*gauge, 0, false);
-        b_.AddImage(*gauge, "scene/heating_gauge_back");
-        engine::Object* region = b_.Node("Fill", gauge, Place::Fill(10, 10, 10, 10));
-        heating->fillRegion = &region->transform();
-        heating->heatingGaugeFillImage =
-            b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
-        heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
-        heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
-        heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;
-        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {28, 20}),
-                                         "scene/gauge_zone", {1, 1, 1, 0.8f})
-                                  ->transform();
-        heating->heatingGaugeFillGradient.SetKeys(
-            {{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f}, {{0.96f, 0.31f, 0.23f, 1}, 1}},
-            {{1, 0}, {1, 1}});
     }
 
     ItemSlot* PlaceSlot(engine::Object& parent, const char* name, Vector2 at, ItemLocation location,
@@ -561,6 +726,7 @@ private:
 
 void PreparationTableBuilder::Wire(const Objects& table, GameManager& game) {
     game.SetIngredientContainers(table.ingredientContainers);
+    game.Settings().SetContainerLabels(game.Settings().widgets().containerLabelsText, table.containerLabels);
     game.Settings().SetUnlockableItems(table.unlockableItems);
     game.Settings().SetSkinnableItems({table.skinnableItems.begin(), table.skinnableItems.end()});
 }

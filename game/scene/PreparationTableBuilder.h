@@ -28,12 +28,13 @@ public:
         std::vector<UnlockableItem*> unlockableItems;
         std::vector<SkinnableItem*> skinnableItems;
         std::vector<ISupplyContainer*> ingredientContainers;
+        std::vector<engine::Object*> containerLabels;  // one under each jar
     };
 
     // root: the preparation screen; canvas: the main canvas (hit tests and the item layer's frame).
     static Objects Build(SceneBuilder& builder, engine::Object& root, engine::Object& canvas,
                          const Catalogue& catalogue, GameManager& game);
-    // Hands the unlockable and skinnable objects and the jars to the day.
+    // Hands the unlockable and skinnable objects, the jars and their labels to the day.
     static void Wire(const Objects& table, GameManager& game);
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
-#include "engine/input/Input.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweenShortcuts.h"
@@ -15,6 +14,7 @@
 #include "game/foundation/runtime/ObjectPoolingManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/ItemSlot.h"
+#include "game/preparation/items/PointerPosition.h"
 #include "game/preparation/items/PreparationTable.h"
 
 namespace game {
@@ -74,15 +74,8 @@ void DraggableVessel::OnBeginDrag(engine::PointerEventData&) {
 }
 
 void DraggableVessel::FollowPointer() {
-    engine::Vector2 point;
-    if (engine::Input::touchscreenPresent() && engine::Input::primaryTouchPressed()) {
-        point = engine::Input::primaryTouchPosition();
-    } else if (engine::Input::mousePresent()) {
-        point = engine::Input::mousePosition();
-    } else {
-        return;
-    }
-    transform().SetPosition({point.x, point.y, transform().position().z});
+    if (const std::optional<engine::Vector2> point = CurrentPointerPosition())
+        transform().SetPosition({point->x, point->y, transform().position().z});
 }
 
 void DraggableVessel::OnDrag(engine::PointerEventData& data) {
@@ -137,13 +130,17 @@ void DraggableVessel::DropOn(ItemSlot& slot, engine::Object* under) {
     }
 }
 
-void DraggableVessel::PutDownInPreparationSlot(ItemSlot& slot, engine::Object& parent) {
+void DraggableVessel::SnapOnto(ItemSlot& slot, engine::Object& parent) {
     gameObject().SetParent(&parent, true);
     gameObject().SetAsLastSibling();
     const engine::Vector2 offset = slot.GetItemPositionOffset(*this);
     transform().SetLocalPosition({offset.x, offset.y, 0});
     engine::DoScale(transform(), normalScale, 0.2f);
     SetCatchesPointer(true);
+}
+
+void DraggableVessel::PutDownInPreparationSlot(ItemSlot& slot, engine::Object& parent) {
+    SnapOnto(slot, parent);
     preparationSteps.Log(Step::InPreparation, LogContainer());
     Play(putDownSound);
 }
@@ -200,8 +197,9 @@ void DraggableVessel::GoBackToOriginalPlaceBeforeDrag(bool shakeBeforeGoingBack)
     }
     const engine::Vector3 point = BeginReturn(slot->GetItemWorldPosition(*this), shakeBeforeGoingBack);
     animationSequence.Append(engine::DoLocalMove(transform(), point, returnToSlotSeconds))
-        .Join(engine::DoScale(transform(), scaleBeforeDrag, 0.2f))
-        .AppendCallback([this] { SnapBackToOriginalSlot(); });
+        .Join(engine::DoScale(transform(), scaleBeforeDrag, 0.2f));
+    JoinReturnSteps();
+    animationSequence.AppendCallback([this] { SnapBackToOriginalSlot(); });
 }
 
 void DraggableVessel::SnapBackToOriginalSlot() {
@@ -218,6 +216,7 @@ void DraggableVessel::SnapBackToOriginalSlot() {
     slot->TryAccept(*this);  // a slot taken meanwhile refuses; the item then stays here, unslotted
     SetCatchesPointer(true);
     if (canvasGroup != nullptr) canvasGroup->SetAlpha(1);
+    OnBackInSlot(*slot);
 }
 
 void DraggableVessel::ShakeThenReturnToPool() {
@@ -228,6 +227,7 @@ void DraggableVessel::ShakeThenReturnToPool() {
     animationSequence.Append(engine::DoScale(transform(), shelfScale, 0.2f))
         .Join(engine::DoLocalMove(transform(), point, 0.3f))
         .Join(engine::DoLocalRotateZ(transform(), 0, 0.1f));
+    JoinReturnSteps();
     if (canvasGroup != nullptr) animationSequence.Insert(d + 0.18f, engine::DoFade(*canvasGroup, 0, 0.05f));
     animationSequence.AppendCallback([this] { ReturnToPool(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The drag-and-drop protocol that every draggable vessel of the table follows (the cups now; the kettle
-// and milk pan later): the single drag lock, lifting the item into the item layer, following the pointer,
+// The drag-and-drop protocol that every draggable vessel of the table follows (the cups, the kettle, the
+// milk pan): the single drag lock, lifting the item into the item layer, following the pointer,
 // the drop on each kind of slot, and the three ways back: to the slot it came from (with or without the
 // rejection shake), shaken back to its shelf and into the pool, or straight into the pool. A vessel states
 // only what it decides differently, through the hooks below; everything else is decided here, once.
@@ -84,6 +84,10 @@ protected:
     virtual void OnDroppedOnNothing(engine::Object*) { GoBackToOriginalPlaceBeforeDrag(false); }
     // The kettle and milk pan refuse a slot whose object already holds something when they fly back.
     virtual bool RefusesOccupiedSlotOnReturn() const { return false; }
+    // Joined to the flight of every return (a vessel that tilts turns upright again).
+    virtual void JoinReturnSteps() {}
+    // Back in its slot at the end of a return to it.
+    virtual void OnBackInSlot(ItemSlot&) {}
     virtual void OpenIngredientList() {}
     virtual void CloseIngredientList(bool immediate) { (void)immediate; }
 
@@ -91,7 +95,9 @@ protected:
     void ResetDragState();
     // The rejection shake on the running sequence: tint, shake, tint back, with the reject sound.
     void AppendRejectionShake();
-    // Puts the item on a preparation slot under `parent`, at normal scale, and logs it there.
+    // Puts the item under `parent` at the slot's offset for it, at normal scale, catching the pointer.
+    void SnapOnto(ItemSlot& slot, engine::Object& parent);
+    // Snaps it onto a preparation slot and logs it there.
     void PutDownInPreparationSlot(ItemSlot& slot, engine::Object& parent);
     // Starts a fresh return sequence and lifts the item into the item layer; the point is `world` there.
     engine::Vector3 BeginReturn(engine::Vector3 world, bool shake);

@@ -6,7 +6,7 @@ namespace game {
 
 // A table object that can be put back into its first state before it returns to the pool; the day's end
 // reaches it as a table item.
-// The cups implement it now (DraggableVessel); the kettle and milk pan follow.
+// The cups and the kettle implement it (DraggableVessel).
 class IResettable : public ITableItem {};
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
+#include "game/preparation/ingredients/IngredientIndependentContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/Highlightable.h"
 #include "game/preparation/items/Item.h"
@@ -29,6 +30,17 @@ bool LocationFits(ItemLocation wanted, ItemLocation actual) {
 template <class T>
 bool Contains(const std::vector<T>& values, T value) {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The ingredients that jars and dragged sources hand out (hidden ones too when asked).
+std::vector<Ingredient> SourcedIngredients(bool includeInactive) {
+    std::vector<Ingredient> ingredients;
+    for (const IngredientContainer* jar : engine::Object::FindObjectsOfType<IngredientContainer>(includeInactive))
+        ingredients.push_back(jar->ingredient);
+    for (const IngredientIndependentContainer* source :
+         engine::Object::FindObjectsOfType<IngredientIndependentContainer>(includeInactive))
+        ingredients.push_back(source->ingredient);
+    return ingredients;
 }
 
 void PlaySound(SoundType sound) {
@@ -97,14 +109,8 @@ std::vector<const DrinkRecipeScriptableObject*> PreparationTable::GetOrderableDr
             activeContainers.push_back(*container);
         }
     }
-    std::vector<Ingredient> activeIngredients;
-    for (const IngredientContainer* jar : engine::Object::FindObjectsOfType<IngredientContainer>(false)) {
-        activeIngredients.push_back(jar->ingredient);
-    }
-    std::vector<Ingredient> ingredientsWithContainer;
-    for (const IngredientContainer* jar : engine::Object::FindObjectsOfType<IngredientContainer>(true)) {
-        ingredientsWithContainer.push_back(jar->ingredient);
-    }
+    const std::vector<Ingredient> activeIngredients = SourcedIngredients(false);
+    const std::vector<Ingredient> ingredientsWithContainer = SourcedIngredients(true);
 
     for (const DrinkRecipeScriptableObject* recipe : drinks->drinkRecipeScriptableObjects) {
         if (recipe == nullptr || !recipe->isOrderable || !recipe->IsUnlocked(data->unlockedShopItems))

@@ -22,6 +22,7 @@
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/save/Statistics.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "game/preparation/items/IngredientRing.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/items/TableSprites.h"
@@ -220,26 +221,7 @@ void Zimbrel::ReEvaluateContents() {
 }
 
 void Zimbrel::RefreshIngredientList() {
-    for (engine::Image* icon : ingredientImages) {
-        if (icon != nullptr && icon->gameObject().parent() != nullptr)
-            icon->gameObject().parent()->SetActive(false);
-    }
-    const DrinkDatabaseScriptableObject* drinks = PreparationTable::Drinks();
-    size_t shown = 0;
-    for (size_t i = 0; i < ingredientsIn.size() && shown < ingredientImages.size(); ++i) {
-        const Ingredient ingredient = ingredientsIn[i];
-        if (std::find(ingredientsIn.begin(), ingredientsIn.begin() + i, ingredient) !=
-            ingredientsIn.begin() + i)
-            continue;  // only its first appearance gets an icon
-        engine::Image* icon = ingredientImages[shown++];
-        if (icon == nullptr) continue;
-        if (icon->gameObject().parent() != nullptr) icon->gameObject().parent()->SetActive(true);
-        const IngredientScriptableObject* record =
-            drinks != nullptr ? drinks->GetIngredientScriptableObjectFromIngredient(ingredient) : nullptr;
-        if (record == nullptr) continue;
-        if (const engine::Sprite* sprite = TableSprites::Get(record->ingredientSingularSprite))
-            icon->SetSprite(sprite);
-    }
+    IngredientRing::Refresh(ingredientImages, ingredientsIn);
 }
 
 // ------------------------------------------------------------------------------------------- the leaves
@@ -397,31 +379,14 @@ void Zimbrel::SetIngredientListState(IngredientListState state, bool isImmediate
         if (isPouringInto || ingredientsIn.empty()) return;
         _ingredientListState = state;
         ingredientListOpenTween.Kill();
-        if (list == nullptr) return;
-        ingredientListOpenTween = engine::DoScale(list->transform(), 1.0f, ingredientListOpenDuration)
-                                      .SetEase(engine::Ease::OutCubic)
-                                      .OnStart([list] {
-                                          list->SetAlpha(1);
-                                          list->gameObject().SetActive(true);
-                                      });
+        if (list != nullptr) ingredientListOpenTween = IngredientRing::Open(*list, ingredientListOpenDuration);
         return;
     }
     _ingredientListState = IngredientListState::Closed;
     ingredientListOpenTween.Kill();
     if (list == nullptr) return;
-    if (isImmediate) {
-        list->SetAlpha(0);
-        list->transform().SetLocalScale({0, 0, 1});
-        list->gameObject().SetActive(false);
-        return;
-    }
-    ingredientListOpenTween = engine::DoFade(*list, 0, ingredientListCloseDuration)
-                                  .SetEase(engine::Ease::OutCubic)
-                                  .SetDelay(skipDelay ? 0.0f : ingredientListCloseDelay)
-                                  .OnComplete([list] {
-                                      list->gameObject().SetActive(false);
-                                      list->transform().SetLocalScale({0, 0, 1});
-                                  });
+    ingredientListOpenTween = IngredientRing::Close(*list, isImmediate, ingredientListCloseDuration,
+                                                    skipDelay ? 0.0f : ingredientListCloseDelay);
 }
 
 // ------------------------------------------------------------------------------------------- pointer

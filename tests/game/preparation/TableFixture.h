@@ -6,6 +6,7 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -165,6 +166,9 @@ public:
                                     CupParts(root, ItemType::ZimbrelWithHandle, Container::ZimbrelWithHandle);
                                 }};
 
+    // More of the scene, built last (a derived fixture's own pieces).
+    std::function<void()> afterBuild;
+
     GameManager* game = nullptr;
     PreparationTable* table = nullptr;
     ObjectPoolingManager* pool = nullptr;
@@ -221,6 +225,7 @@ private:
         itemLayer = engine::Object::Create("Items", canvas);
         table->itemParentRectTransform = &itemLayer->transform();
         table->canvasRectTransform = &canvas->transform();
+        if (afterBuild) afterBuild();
     }
 };
 
