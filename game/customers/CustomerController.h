@@ -32,7 +32,9 @@ namespace game {
 class OrderBubble;
 class PreparationSteps;
 
-class CustomerController : public engine::Component, public engine::IPointerDownHandler, public ISweetsReceiver {
+class CustomerController : public engine::Component,
+                           public engine::IPointerDownHandler,
+                           public ISweetsReceiver {
 public:
     enum class OrderQuality : int32_t {
         Perfect = 0,

@@ -149,7 +149,8 @@ constexpr JarKind kJars[] = {
      "ingredients/saffron_image", "Shop/Saffron"},
     {ItemType::MintIngredientContainer, Ingredient::Mint, "glass_ingredient_container_default", nullptr,
      "ingredients/mint_image", "Shop/Mint"},
-    {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr, "Shop/MilkJar"},
+    {ItemType::MilkJarIngredientContainer, Ingredient::Milk, nullptr, "scene/milk_jar", nullptr,
+     "Shop/MilkJar"},
     {ItemType::SweetsIngredientContainer, Ingredient::SweetsIngredient, nullptr, "scene/sweets_container",
      nullptr, "Shop/Sweets"},
 };
@@ -438,7 +439,8 @@ public:
         jar->refillProgressBarImage->SetType(engine::ImageType::Filled);
         jar->refillProgressBarImage->SetFillMethod(engine::FillMethod::Horizontal);
         jar->refillProgressBackground->SetActive(false);
-        jar->refillIndicatorImage = b_.Picture("RefillIndicator", &object, Around(0, 0, 64, 64), "ui/refill_indicator");
+        jar->refillIndicatorImage =
+            b_.Picture("RefillIndicator", &object, Around(0, 0, 64, 64), "ui/refill_indicator");
         jar->refillIndicatorImage->gameObject().SetActive(false);
         out_.ingredientContainers.push_back(jar);
     }
@@ -469,8 +471,8 @@ public:
                                         root.transform().SetSizeDelta({64, 64});
                                         auto* unit = root.AddComponent<IngredientClump>();
                                         unit->canvasGroup = SceneBuilder::Group(root, 1, true);
-                                        unit->image =
-                                            TemplateBuilder()->Picture("Picture", &root, Place::Fill(), "ui/empty");
+                                        unit->image = TemplateBuilder()->Picture("Picture", &root,
+                                                                                 Place::Fill(), "ui/empty");
                                         unit->image->SetRaycastTarget(true);
                                     }};
         return clump;
@@ -543,7 +545,8 @@ public:
                 auto* own = object->AddComponent<Item>();
                 own->itemType = stand.type;
                 own->itemLocation = ItemLocation::InStorage;
-                conditions.push_back(WhenDragged({stand.type}, {ItemState::None}, ItemLocation::InPreparationSlot));
+                conditions.push_back(
+                    WhenDragged({stand.type}, {ItemState::None}, ItemLocation::InPreparationSlot));
             }
             Glow(*object, *images[0], std::move(conditions), ItemLocation::InStorage);
             Unlockable(*object, stand.type);
@@ -568,10 +571,13 @@ public:
         engine::Object* mask = b_.Node("LiquidMask", picture, Place::Fill(30, 18, 30, 40));
         mask->AddComponent<engine::RectMask>();
         kettle->liquidImage = b_.Picture("Liquid", mask, Place::Fill(), kind.liquid);
-        kettle->kettleBody = b_.Picture("Body", picture, Place::Fill(), std::string("skins/") + kind.skin + "_0");
-        kettle->kettleLid = b_.Picture("Lid", picture, Place::Fill(), std::string("skins/") + kind.skin + "_1");
+        kettle->kettleBody =
+            b_.Picture("Body", picture, Place::Fill(), std::string("skins/") + kind.skin + "_0");
+        kettle->kettleLid =
+            b_.Picture("Lid", picture, Place::Fill(), std::string("skins/") + kind.skin + "_1");
 
-        kettle->boilingPuffsImage = b_.Picture("Puffs", &root, Around(0, h * 0.5f + 40, 110, 110), "scene/kettle_steam_1");
+        kettle->boilingPuffsImage =
+            b_.Picture("Puffs", &root, Around(0, h * 0.5f + 40, 110, 110), "scene/kettle_steam_1");
         kettle->boilingPuffsImage->SetRaycastTarget(false);
         for (const char* frame : {"scene/kettle_steam_1", "scene/kettle_steam_2", "scene/kettle_steam_3",
                                   "scene/kettle_steam_4"}) {
@@ -580,7 +586,8 @@ public:
         engine::Image* star = b_.Picture("Star", &root, Around(0, h * 0.5f + 30, 90, 90), "scene/cup_star");
         SceneBuilder::Group(star->gameObject(), 0, false);
         kettle->starImage = star;
-        engine::Image* marker = b_.Picture("RefillMarker", &root, Around(0, h * 0.5f + 20, 70, 70), "ui/refill_indicator");
+        engine::Image* marker =
+            b_.Picture("RefillMarker", &root, Around(0, h * 0.5f + 20, 70, 70), "ui/refill_indicator");
         kettle->requireRefillIndicator = &marker->gameObject();
 
         // The icons of what is inside, on an arc over the kettle.
@@ -588,8 +595,8 @@ public:
         kettle->rectTransformIngredientRadialGroup = SceneBuilder::Group(*ring, 0, false);
         const Vector2 arc[] = {{-96, -8}, {-34, 22}, {34, 22}, {96, -8}};
         for (const Vector2& at : arc) {
-            engine::Image* holder =
-                b_.Picture("Holder", ring, Around(at.x, at.y, 58, 58), "ui/white_round", SceneBuilder::kCream);
+            engine::Image* holder = b_.Picture("Holder", ring, Around(at.x, at.y, 58, 58), "ui/white_round",
+                                               SceneBuilder::kCream);
             kettle->ingredientImages.push_back(
                 b_.Picture("Icon", &holder->gameObject(), Place::Fill(6, 6, 6, 6), "ui/empty"));
         }
@@ -601,7 +608,8 @@ public:
         b_.AddImage(*gauge, "scene/heating_gauge_back")->SetRaycastTarget(false);
         engine::Object* region = b_.Node("Fill", gauge, Place::Fill(7, 8, 7, 8));
         heating->fillRegion = &region->transform();
-        heating->heatingGaugeFillImage = b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
+        heating->heatingGaugeFillImage =
+            b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
         heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
         heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
         heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;

@@ -25,9 +25,11 @@ void IngredientClump::SetIngredientType(Ingredient type) {
     const char* name = EnumMemberName(type);
     gameObject().SetName(std::string(name != nullptr ? name : "Ingredient") + "_clump");
     PreparationTable* table = PreparationTable::Instance();
-    ingredientScriptableObject = table != nullptr ? table->GetIngredientScriptableObjectFromIngredient(type) : nullptr;
+    ingredientScriptableObject =
+        table != nullptr ? table->GetIngredientScriptableObjectFromIngredient(type) : nullptr;
     if (ingredientScriptableObject != nullptr && image != nullptr) {
-        if (const engine::Sprite* sprite = TableSprites::Get(ingredientScriptableObject->ingredientSingularSprite))
+        if (const engine::Sprite* sprite =
+                TableSprites::Get(ingredientScriptableObject->ingredientSingularSprite))
             image->SetSprite(sprite);
     }
 }
@@ -107,8 +109,9 @@ void IngredientClump::DropOnCustomer(engine::Object& under, engine::Vector2 poin
     if (game->Totals().isSweetServedToday) {
         PreparationTable* table = PreparationTable::Instance();
         const IngredientScriptableObject* sweets =
-            table != nullptr ? table->GetIngredientScriptableObjectFromIngredient(Ingredient::SweetsIngredient)
-                             : nullptr;
+            table != nullptr
+                ? table->GetIngredientScriptableObjectFromIngredient(Ingredient::SweetsIngredient)
+                : nullptr;
         const float cost = sweets != nullptr ? sweets->cost : 0.0f;
         if (!game->SubtractCashAmount(cost, pointer)) {
             GoBack(true);

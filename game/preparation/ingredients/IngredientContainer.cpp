@@ -34,7 +34,8 @@ void IngredientContainer::Start() {
     if (PreparationTable* table = PreparationTable::Instance())
         ingredientScriptableObject = table->GetIngredientScriptableObjectFromIngredient(ingredient);
     if (ingredientScriptableObject != nullptr && ingredientImage != nullptr) {
-        if (const engine::Sprite* sprite = TableSprites::Get(ingredientScriptableObject->ingredientImageSprite))
+        if (const engine::Sprite* sprite =
+                TableSprites::Get(ingredientScriptableObject->ingredientImageSprite))
             ingredientImage->SetSprite(sprite);
     }
     ShowRefillProgress(false);
@@ -62,7 +63,8 @@ void IngredientContainer::CreateIngredientClump() {
     if (clump_) return;
     ObjectPoolingManager* pool = ObjectPoolingManager::Instance();
     if (pool == nullptr || ingredientClumpPrefab == nullptr) return;
-    engine::Object* object = pool->SpawnObject(*ingredientClumpPrefab, &gameObject(), transform().position(), 0);
+    engine::Object* object =
+        pool->SpawnObject(*ingredientClumpPrefab, &gameObject(), transform().position(), 0);
     auto* clump = object != nullptr ? object->GetComponent<IngredientClump>() : nullptr;
     if (clump == nullptr) {
         engine::Log::Warning("[IngredientContainer] the clump template makes no IngredientClump: " +
@@ -139,8 +141,8 @@ void IngredientContainer::OnPointerClick(engine::PointerEventData&) {
 
 void IngredientContainer::RefillUntilFull() {
     if (IsRefilling() || ingredientAmount > 0) return;
-    IngredientSource::ChargeSupply(CostOfOneUnit() * static_cast<float>(maxIngredientAmount), ChargePosition(),
-                                   &gameObject());
+    IngredientSource::ChargeSupply(CostOfOneUnit() * static_cast<float>(maxIngredientAmount),
+                                   ChargePosition(), &gameObject());
     indicatorPulse_.Kill();
     if (refillIndicatorImage != nullptr) refillIndicatorImage->gameObject().SetActive(false);
     ShowRefillProgress(true);

@@ -15,8 +15,9 @@ namespace game {
 
 engine::Object* IngredientIndependentContainer::DragLayer() const {
     PreparationTable* table = PreparationTable::Instance();
-    return table != nullptr && table->canvasRectTransform != nullptr ? &table->canvasRectTransform->gameObject()
-                                                                     : gameObject().parent();
+    return table != nullptr && table->canvasRectTransform != nullptr
+               ? &table->canvasRectTransform->gameObject()
+               : gameObject().parent();
 }
 
 SoundType IngredientIndependentContainer::PickUpSound() const {

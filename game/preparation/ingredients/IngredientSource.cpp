@@ -180,8 +180,8 @@ void IngredientSource::GoBackToOriginalPlace(bool drop, bool shake) {
     engine::Object* layer = DragLayer();
     gameObject().SetParent(layer, true);
     gameObject().SetAsLastSibling();
-    engine::Object* parent = parentBeforeDrag.Get();
-    const engine::Vector3 world = parent != nullptr ? parent->transform().position() : positionBeforeDrag;
+    // Home is where it lay when the drag began (a clump lies on its jar's origin; a source anywhere).
+    const engine::Vector3 world = positionBeforeDrag;
     const engine::Vector3 point = layer != nullptr ? layer->transform().InverseTransformPoint(world) : world;
     const float settle = shake ? 0.35f : 0.2f;
     if (shake && image != nullptr) {
@@ -189,8 +189,8 @@ void IngredientSource::GoBackToOriginalPlace(bool drop, bool shake) {
         image->SetColor(engine::Color::white());
         animationSequence.Append(
             engine::DoShakeAnchorPos(image->transform(), 0.3f, engine::Vector2{15, 15}, 10, 90, false, true));
-        animationSequence.Join(engine::DoColor(*image, engine::Color{1, 0, 0, 1}, 0.125f)
-                                   .SetLoops(2, engine::LoopType::Yoyo));
+        animationSequence.Join(
+            engine::DoColor(*image, engine::Color{1, 0, 0, 1}, 0.125f).SetLoops(2, engine::LoopType::Yoyo));
     }
     animationSequence.Append(engine::DoLocalMove(transform(), point, 0.5f));
     if (image != nullptr) animationSequence.Join(engine::DoScale(image->transform(), normalScale, settle));

@@ -35,7 +35,8 @@ bool Contains(const std::vector<T>& values, T value) {
 // The ingredients that jars and dragged sources hand out (hidden ones too when asked).
 std::vector<Ingredient> SourcedIngredients(bool includeInactive) {
     std::vector<Ingredient> ingredients;
-    for (const IngredientContainer* jar : engine::Object::FindObjectsOfType<IngredientContainer>(includeInactive))
+    for (const IngredientContainer* jar :
+         engine::Object::FindObjectsOfType<IngredientContainer>(includeInactive))
         ingredients.push_back(jar->ingredient);
     for (const IngredientIndependentContainer* source :
          engine::Object::FindObjectsOfType<IngredientIndependentContainer>(includeInactive))

@@ -53,7 +53,8 @@ bool FillableVessel::IsEmptyAndDirty() const {
 bool FillableVessel::IsIngredientAllowedInDependingOnItemState(const IngredientScriptableObject& record,
                                                                bool writeLog) const {
     if (preparationSteps.Exists(Step::Heat) && record.isIngredientMainlyPrimary) {
-        if (writeLog) engine::Log::Info("Container is already heated, we can't put primary ingredients into it");
+        if (writeLog)
+            engine::Log::Info("Container is already heated, we can't put primary ingredients into it");
         return false;
     }
     return true;

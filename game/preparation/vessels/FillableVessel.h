@@ -40,7 +40,7 @@ public:
     float anchorPosStartPercentage = 0.25f;
     float anchorPosEndPercentage = 1.0f;
     bool hasFilledToTop = false;
-    bool isPouring = false;      // tilted over a cup
+    bool isPouring = false;  // tilted over a cup
     float liquidColorSeconds = 0.4f;
 
     // Takes one unit of an ingredient (its log entry, colour and icons); false when refused, with the

@@ -71,7 +71,8 @@ void Kettle::OnDisable() {
 
 void Kettle::ResetState() {
     if (isOnStove) {
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(SoundType::WaterBoiling, false);
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->StopSound(SoundType::WaterBoiling, false);
     }
     ResetFillState();
     isOnStove = false;
@@ -92,7 +93,8 @@ void Kettle::Reset(bool force) {
         ReturnToPool();
         return;
     }
-    engine::Log::Info("Kettle will not be moved back to storage and reset, as it has couple of pours left in it");
+    engine::Log::Info(
+        "Kettle will not be moved back to storage and reset, as it has couple of pours left in it");
 }
 
 // ------------------------------------------------------------------------------------------ ingredients
@@ -299,7 +301,8 @@ void Kettle::StartPourAnimation() {
 
 void Kettle::OnEmptied() {
     animationSequence.AppendCallback([] {
-        if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->Enqueue(TutorialID::ExplainWashing);
+        if (TutorialManager* tutorials = TutorialManager::Instance())
+            tutorials->Enqueue(TutorialID::ExplainWashing);
     });
 }
 

@@ -379,7 +379,8 @@ void Zimbrel::SetIngredientListState(IngredientListState state, bool isImmediate
         if (isPouringInto || ingredientsIn.empty()) return;
         _ingredientListState = state;
         ingredientListOpenTween.Kill();
-        if (list != nullptr) ingredientListOpenTween = IngredientRing::Open(*list, ingredientListOpenDuration);
+        if (list != nullptr)
+            ingredientListOpenTween = IngredientRing::Open(*list, ingredientListOpenDuration);
         return;
     }
     _ingredientListState = IngredientListState::Closed;

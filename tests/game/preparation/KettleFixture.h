@@ -5,9 +5,9 @@
 
 #include "TableFixture.h"
 #include "engine/ui/Text.h"
+#include "game/preparation/ingredients/ISweetsReceiver.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
-#include "game/preparation/ingredients/ISweetsReceiver.h"
 #include "game/preparation/pouring/HeatingGauge.h"
 #include "game/preparation/pouring/Samovar.h"
 #include "game/preparation/vessels/Kettle.h"
@@ -68,7 +68,7 @@ public:
     // One clump from the jar dropped at the point.
     void DropClump(engine::Vector2 from, engine::Vector2 at) {
         MouseDrag(from, at);
-        Seconds(0.6f);
+        Seconds(1.0f);
     }
     void Tap(engine::Vector2 at) {
         input.PressMouse(at);
@@ -82,11 +82,12 @@ public:
     }
     float Cash() const { return DataManager::GameData()->cash; }
     float SupplyCost() const { return game->Totals().supplyCost; }
-    // The floating cash amounts on screen now.
-    std::vector<std::string> FloatingAmounts() {
-        std::vector<std::string> amounts;
+    // The floating cash amounts on screen now under the parent (the one a charge named).
+    std::vector<engine::Text*> FloatingAmounts(const engine::Object& parent) {
+        std::vector<engine::Text*> amounts;
         for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>(false)) {
-            if (text->text().find("<sprite") != std::string::npos) amounts.push_back(text->text());
+            if (text->text().find("<sprite") != std::string::npos && text->gameObject().parent() == &parent)
+                amounts.push_back(text);
         }
         return amounts;
     }
@@ -150,7 +151,9 @@ protected:
         samovar->waterSprites = {nullptr, nullptr};
         table->samovar = samovar;
         jar = MakeJar("Jar", kJar, Ingredient::BlackTeaLeaves, ItemType::BlackTeaIngredientContainer);
-        sweetsPlate = MakeJar("Sweets", kSweets, Ingredient::SweetsIngredient, ItemType::SweetsIngredientContainer);
+        sweetsPlate =
+            MakeJar("Sweets", kSweets, Ingredient::SweetsIngredient, ItemType::SweetsIngredientContainer);
+        game->SetIngredientContainers({jar, sweetsPlate});
         customer = Box("Customer", canvas, kCustomer, {120, 120})->gameObject().AddComponent<SweetsTaker>();
     }
 
@@ -194,7 +197,8 @@ protected:
         }
         engine::Image* gauge = Box("Gauge", &root, {190, 60}, {30, 120}, false);
         kettle->heatingGauge = gauge->gameObject().AddComponent<HeatingGauge>();
-        kettle->heatingGauge->heatingGaugeCanvasGroup = gauge->gameObject().AddComponent<engine::CanvasGroup>();
+        kettle->heatingGauge->heatingGaugeCanvasGroup =
+            gauge->gameObject().AddComponent<engine::CanvasGroup>();
         kettle->dragZoneImage = Box("DragZone", &root, {80, 60}, {160, 120});
         kettle->dragZoneImage->gameObject().SetTag(Kettle::kTag);
     }

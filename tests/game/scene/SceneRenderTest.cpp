@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
@@ -19,35 +20,20 @@
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/preparation/ingredients/IngredientClump.h"
+#include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/items/SkinnableItem.h"
 #include "game/preparation/judging/PreparationSteps.h"
-#include "game/preparation/pouring/IPourSource.h"
-#include "game/preparation/pouring/PourSession.h"
+#include "game/preparation/vessels/Kettle.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
-
-// Pours into a cup the way a kettle does, for the picture of a pour.
-class RenderPour : public IPourSource {
-public:
-    bool CanStartPour() override { return !session; }
-    void BeginPour(PourSession&) override {}
-    void EndPour(PourSession& ended) override {
-        if (session.get() == &ended) session.reset();
-    }
-    void Into(Zimbrel& cup) {
-        session = PourSession::Create(*this, cup);
-        cup._session = session;
-        cup.StartPouring();
-    }
-    std::shared_ptr<PourSession> session;
-};
 
 struct Shot {
     const char* name;
@@ -136,9 +122,41 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         data.pointerCurrentRaycast.gameObject = &slot->gameObject();
         shelf->OnEndDrag(data);
         ASSERT_EQ(cup->CurrentSlot(), slot);
-        cup->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves, Ingredient::Mint});
-        RenderPour pour;
-        pour.Into(*cup);
+        // A kettle from its shelf: filled at the tap, tea from its jar, heated on the samovar, poured.
+        auto slotAt = [](ItemLocation location) {
+            for (ItemSlot* s : engine::Object::FindObjectsOfType<ItemSlot>(false))
+                if (s->SlotLocation() == location) return s;
+            return static_cast<ItemSlot*>(nullptr);
+        };
+        auto dropOn = [&data](auto& dragged, engine::Object& target) {
+            data.pointerCurrentRaycast.gameObject = &target;
+            dragged.OnEndDrag(data);
+        };
+        DragSpawnUI* kettleShelf = nullptr;
+        for (DragSpawnUI* place : engine::Object::FindObjectsOfType<DragSpawnUI>(false))
+            if (place->SpawnedItemType() == ItemType::Kettle) kettleShelf = place;
+        ASSERT_NE(kettleShelf, nullptr);
+        kettleShelf->OnBeginDrag(data);
+        auto* kettle = table.currentGameObjectBeingDragged.Get()->GetComponent<Kettle>();
+        ASSERT_NE(kettle, nullptr);
+        dropOn(*kettleShelf, slotAt(ItemLocation::InSamovarWaterArea)->gameObject());
+        take("preparation-kettle-fill", 50);
+        IngredientClump* tea = nullptr;
+        for (IngredientContainer* jar : engine::Object::FindObjectsOfType<IngredientContainer>(false))
+            if (jar->ingredient == Ingredient::BlackTeaLeaves) tea = jar->LiveClump();
+        ASSERT_NE(tea, nullptr);
+        tea->OnBeginDrag(data);
+        dropOn(*tea, kettle->dragZoneImage->gameObject());
+        world.Step(1.0f);
+        kettle->OnBeginDrag(data);
+        dropOn(*kettle, slotAt(ItemLocation::InSamovarHeatingArea)->gameObject());
+        take("preparation-kettle-heat", 200);
+        kettle->OnPointerDown(data);
+        kettle->OnBeginDrag(data);
+        kettle->transform().SetPosition(cup->transform().position() + engine::Vector3{0, 60, 0});
+        data.pointerCurrentRaycast.gameObject = &cup->dragZoneImage->gameObject();
+        kettle->OnEndDrag(data);
+        EXPECT_TRUE(cup->isPouringInto);
         take("preparation-pour", 150);
     }
     game.OpenMenu();
