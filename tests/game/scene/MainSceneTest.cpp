@@ -249,12 +249,16 @@ TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
     ASSERT_TRUE(scene.pauseMenu.menu->activeSelf());
     EXPECT_FALSE(game.isPlaying());
 
-    // The labels start shown (the default); a click turns them off and stores it.
+    // The labels start shown (the default); a click turns them off and stores it. Every jar has one.
     ASSERT_TRUE(scene.pauseMenu.containerLabelsToggle->isOn());
+    ASSERT_EQ(scene.table.containerLabels.size(), scene.table.ingredientContainers.size() + 1)
+        << "and the milk";
+    EXPECT_TRUE(scene.table.containerLabels.front()->activeSelf());
     Click(scene.pauseMenu.containerLabelsToggle->transform());
     EXPECT_FALSE(scene.pauseMenu.containerLabelsToggle->isOn());
     EXPECT_EQ(engine::Preferences::GetInt(GameManager::ContainerLabelKey(), -1), 0);
     EXPECT_FALSE(scene.preparation.containerLabelsText->gameObject().activeSelf());
+    for (const engine::Object* label : scene.table.containerLabels) EXPECT_FALSE(label->activeSelf());
 
     // A click a quarter along the track sets about a quarter of the volume.
     engine::Slider& slider = *scene.pauseMenu.masterVolumeSlider;
