@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -186,6 +187,27 @@ protected:
         if (parent == nullptr) return;
         const float scale = std::min(1.0f, parent->rect().height / kFrameHeight);
         if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1});
+    }
+};
+
+// The flames of a stove's plate: lit, flickering between their frames, while a kettle heats on it.
+class PlateFlames : public engine::Component {
+public:
+    static constexpr float kFrameSeconds = 0.15f;
+
+    ItemSlot* plate = nullptr;
+    engine::Image* flames = nullptr;
+    const engine::Sprite* frames[2] = {nullptr, nullptr};
+
+protected:
+    void Update() override {
+        if (plate == nullptr || flames == nullptr) return;
+        const auto* kettle = dynamic_cast<const Kettle*>(plate->CurrentItem());
+        const bool lit = kettle != nullptr && kettle->isOnStove;
+        if (flames->gameObject().activeSelf() != lit) flames->gameObject().SetActive(lit);
+        if (!lit) return;
+        const int frame = static_cast<int>(engine::Time::time() / kFrameSeconds) % 2;
+        if (frames[frame] != nullptr && flames->sprite() != frames[frame]) flames->SetSprite(frames[frame]);
     }
 };
 
@@ -673,9 +695,11 @@ public:
         Skin(*stove, ItemType::GasStove, "gas_stove_green", {plate});
         Glow(*stove, *plate, {}, ItemLocation::InStorage);
         Unlockable(*stove, ItemType::GasStove);
-        PlaceSlot(*stove, "Plate", {120, 125}, ItemLocation::InGasStoveHeatingArea, vessels,
-                  WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
-                              {ItemState::HasIngredient, kCupStates[2]}));
+        ItemSlot* plateSlot =
+            PlaceSlot(*stove, "Plate", {120, 125}, ItemLocation::InGasStoveHeatingArea, vessels,
+                      WhenDragged({ItemType::Kettle, ItemType::ChineseKettle, ItemType::MilkPan},
+                                  {ItemState::HasIngredient, kCupStates[2]}));
+        Flames(*stove, *plateSlot, {120, 118});
 
         engine::Object* portable = b_.Node("PortableGasStove", &table, At(760, 390, 180, 140));
         engine::Image* portablePicture = b_.Picture("Stove", portable, Place::Fill(), "scene/portable_stove");
@@ -686,6 +710,19 @@ public:
         Unlockable(*portable, ItemType::PortableGasStove);
         PlaceSlot(*portable, "Plate", {90, 125}, ItemLocation::InGasStoveHeatingArea, {ItemType::CoffeePan},
                   WhenDragged({ItemType::CoffeePan}, {ItemState::HasIngredient}));
+    }
+
+    void Flames(engine::Object& stove, ItemSlot& plate, Vector2 at) {
+        auto* flames = stove.AddComponent<PlateFlames>();
+        flames->plate = &plate;
+        flames->flames =
+            b_.Picture("Flames", &stove, Place::At({0, 0}, {0.5f, 0}, at, {120, 50}), "scene/gas_flame_1");
+        flames->flames->SetRaycastTarget(false);
+        flames->flames->gameObject().SetActive(false);
+        flames->frames[0] = b_.sprites().Get("scene/gas_flame_1");
+        flames->frames[1] = b_.sprites().Get("scene/gas_flame_2");
+        // Under the plate's mat, so that the pointer still finds the plate.
+        flames->flames->gameObject().SetSiblingIndex(plate.gameObject().GetSiblingIndex());
     }
 
     ItemSlot* PlaceSlot(engine::Object& parent, const char* name, Vector2 at, ItemLocation location,

@@ -122,7 +122,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         data.pointerCurrentRaycast.gameObject = &slot->gameObject();
         shelf->OnEndDrag(data);
         ASSERT_EQ(cup->CurrentSlot(), slot);
-        // A kettle from its shelf: filled at the tap, tea from its jar, heated on the samovar, poured.
+        // A kettle from its shelf: filled at the tap, tea from its jar, heated on the gas stove, poured.
         auto slotAt = [](ItemLocation location) {
             for (ItemSlot* s : engine::Object::FindObjectsOfType<ItemSlot>(false))
                 if (s->SlotLocation() == location) return s;
@@ -149,7 +149,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         dropOn(*tea, kettle->dragZoneImage->gameObject());
         world.Step(1.0f);
         kettle->OnBeginDrag(data);
-        dropOn(*kettle, slotAt(ItemLocation::InSamovarHeatingArea)->gameObject());
+        dropOn(*kettle, slotAt(ItemLocation::InGasStoveHeatingArea)->gameObject());
         take("preparation-kettle-heat", 200);
         kettle->OnPointerDown(data);
         kettle->OnBeginDrag(data);
