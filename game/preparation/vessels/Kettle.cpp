@@ -16,6 +16,7 @@
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/ItemSlot.h"
+#include "game/preparation/items/PerfectStar.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/pouring/HeatingGauge.h"
 #include "game/preparation/pouring/PourSession.h"
@@ -261,18 +262,8 @@ void Kettle::StarAnimation() {
     boilSequence.Kill();
     SetShown(boilingPuffsImage, false);
     if (starImage == nullptr) return;
-    engine::Image* star = starImage;
-    auto* group = star->gameObject().GetComponent<engine::CanvasGroup>();
     starSequence.Kill();
-    starSequence = engine::Sequence::Create(*this);
-    starSequence.AppendCallback([star, group] {
-        Play(SoundType::PerfectStar);
-        star->gameObject().SetActive(true);
-        if (group != nullptr) group->SetAlpha(1);
-        star->transform().SetLocalScale({0, 0, 1});
-    });
-    starSequence.Append(engine::DoScale(star->transform(), 1.15f, 0.4f).SetEase(engine::Ease::OutBounce));
-    if (group != nullptr) starSequence.Insert(0.35f, engine::DoFade(*group, 0, 0.05f));
+    starSequence = PerfectStar::Play(*this, *starImage);
 }
 
 // ---------------------------------------------------------------------------------------------- pours

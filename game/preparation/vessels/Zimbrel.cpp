@@ -24,6 +24,7 @@
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/IngredientRing.h"
 #include "game/preparation/items/ItemSlot.h"
+#include "game/preparation/items/PerfectStar.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/items/TableSprites.h"
 #include "game/preparation/pouring/PourSession.h"
@@ -355,19 +356,8 @@ void Zimbrel::StopPouring() {
 
 void Zimbrel::PlayStar() {
     if (starImage == nullptr) return;
-    engine::Image* star = starImage;
-    auto* group = star->gameObject().GetComponent<engine::CanvasGroup>();
     starSequence.Kill();
-    starSequence = engine::Sequence::Create(*this);
-    starSequence.AppendCallback([star, group] {
-        Play(SoundType::PerfectStar);
-        star->gameObject().SetActive(true);
-        if (group != nullptr) group->SetAlpha(1);
-        star->transform().SetLocalScale({0, 0, 1});
-    });
-    starSequence.Append(engine::DoScale(star->transform(), 1.15f, 0.4f).SetEase(engine::Ease::OutBounce));
-    if (group != nullptr) starSequence.Join(engine::DoFade(*group, 0, 0.05f).SetDelay(0.35f));
-    starSequence.AppendCallback([star] { star->gameObject().SetActive(true); });
+    starSequence = PerfectStar::Play(*this, *starImage);
 }
 
 // ------------------------------------------------------------------------------------ ingredient list
