@@ -216,6 +216,11 @@ void GameManager::ResetDay() {
 
 // ------------------------------------------------------------------------------- the end and the close
 
+void GameManager::GodMode() {
+    engine::Log::Info("God mode pressed!!!!! disable this before uploads");
+    AddCashAmount(1000000);
+}
+
 void GameManager::EndDay() {
     clock_.StopAtDayEnd();
     if (customerFlow_ != nullptr) {

@@ -126,6 +126,9 @@ public:
 
     // --------------------------------------------------------------------------------------- cash
     void AddCashAmount(float amount) { cash_.AddCashAmount(amount); }
+    // A developer shortcut for a control placed in the scene: a large sum of cash, and a log line so it
+    // is never shipped unnoticed.
+    void GodMode();
     void AddCashAmount(float amount, engine::Vector2 spawnPosition, engine::Object* parent) {
         cash_.AddCashAmount(amount, spawnPosition, parent);
     }

@@ -80,6 +80,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
+    out.supportTools =
+        SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);
 
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;

@@ -18,6 +18,7 @@
 #include "game/scene/PauseMenuBuilder.h"
 #include "game/scene/PreparationScreenBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
+#include "game/scene/SupportToolsBuilder.h"
 
 namespace engine {
 class Canvas;
@@ -51,6 +52,7 @@ public:
         PreparationTableBuilder::Objects table;
         HudBuilder::Objects hud;
         PauseMenuBuilder::Objects pauseMenu;
+        SupportToolsBuilder::Objects supportTools;
         LanguageWindowBuilder::Objects languageWindow;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };

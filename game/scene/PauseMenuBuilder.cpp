@@ -71,6 +71,7 @@ PauseMenuBuilder::Objects PauseMenuBuilder::Build(SceneBuilder& builder, engine:
     engine::Object* panel =
         &builder.Picture("Panel", out.menu, Place::At({0.5f, 0.5f}, {0, -80}, {780, 700}), "ui/panel")
              ->gameObject();
+    out.panel = panel;
     engine::Image* ribbon = builder.Picture(
         "Ribbon", panel, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {500, 120}), "ui/panel_dark");
     builder.Term("Title", &ribbon->gameObject(), Place::Fill(30, 12, 30, 8), "Pause/Title", Caption(56));

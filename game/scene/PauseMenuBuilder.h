@@ -26,6 +26,7 @@ public:
 
     struct Objects {
         engine::Object* menu = nullptr;  // inactive until opened
+        engine::Object* panel = nullptr;
         engine::Button* closeButton = nullptr;
         engine::Toggle* containerLabelsToggle = nullptr;
         engine::Slider* masterVolumeSlider = nullptr;
