@@ -44,6 +44,8 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::filesystem::path cert_;
+    bool plain_ = false;
 };
 
 }  // namespace engine
