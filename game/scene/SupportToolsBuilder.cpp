@@ -36,7 +36,7 @@ std::function<void()> TapShow(engine::Object* object, bool show) {
 
 engine::InputField* MessageField(SceneBuilder& builder, engine::Object& parent) {
     engine::Image* box =
-        builder.Tint("MessageField", &parent, Place::At({0.5f, 1}, {0.5f, 1}, {0, -150}, {700, 250}),
+        builder.Tint("MessageField", &parent, Place::At({0.5f, 1}, {0.5f, 1}, {0, -150}, {700, 220}),
                      {1, 0.98f, 0.94f, 1});
     box->SetRaycastTarget(true);
     TextStyle typed;
@@ -81,7 +81,7 @@ SupportToolsBuilder::Objects SupportToolsBuilder::Build(SceneBuilder& builder, e
 
     builder.Tint("Dim", out.form, Place::Fill(), {0.1f, 0.06f, 0.03f, 0.5f})->SetRaycastTarget(true);
     engine::Object* panel =
-        &builder.Picture("Panel", out.form, Place::At({0.5f, 0.5f}, {0, -60}, {820, 660}), "ui/panel")
+        &builder.Picture("Panel", out.form, Place::At({0.5f, 0.5f}, {0, -50}, {820, 720}), "ui/panel")
              ->gameObject();
     engine::Image* ribbon = builder.Picture(
         "Ribbon", panel, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {560, 120}), "ui/panel_dark");
@@ -91,18 +91,18 @@ SupportToolsBuilder::Objects SupportToolsBuilder::Build(SceneBuilder& builder, e
     TextStyle row;
     row.size = 36;
     row.horizontal = engine::HorizontalAlignment::Left;
-    builder.Term("AttachSaveLabel", panel, Place::At({0, 1}, {0, 0.5f}, {70, -460}, {480, 70}),
+    builder.Term("AttachSaveLabel", panel, Place::At({0, 1}, {0, 0.5f}, {70, -432}, {480, 70}),
                  "BugReport/AttachSave", row);
     out.attachToggle =
-        builder.Switch("AttachSaveToggle", panel, Place::At({1, 1}, {1, 0.5f}, {-70, -460}, {128, 72}),
+        builder.Switch("AttachSaveToggle", panel, Place::At({1, 1}, {1, 0.5f}, {-70, -432}, {128, 72}),
                        "ui/toggle_off", "ui/toggle_on");
 
     out.bugReports = out.form->AddComponent<BugReportSystem>();
     BugReportSystem* reports = out.bugReports;
     out.sendButton = builder.Button(
-        "SendButton", panel, Place::At({0.5f, 0}, {150, 90}, {300, 96}), "ui/button_primary",
+        "SendButton", panel, Place::At({0.5f, 0}, {170, 80}, {300, 96}), "ui/button_primary",
         [reports] { reports->SendFromInput(); }, "BugReport/Send", Caption(40));
-    builder.Button("CancelButton", panel, Place::At({0.5f, 0}, {-170, 90}, {300, 96}), "ui/button_secondary",
+    builder.Button("CancelButton", panel, Place::At({0.5f, 0}, {-170, 80}, {300, 96}), "ui/button_secondary",
                    TapShow(out.form, false), "BugReport/Cancel", Caption(40));
     reports->inputField = out.messageField;
     reports->attachSaveToggle = out.attachToggle;

@@ -2,12 +2,15 @@
 // 4:3 to 21:9 and in a square window, changes between its screens without a warning, and its pause menu
 // reaches the settings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
@@ -18,10 +21,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/services/http/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -36,7 +41,11 @@
 #include "game/screens/AnimatedPanel.h"
 #include "game/screens/UIElement.h"
 #include "game/screens/UIManager.h"
+#include "game/services/BugReportSystem.h"
+#include "game/services/PlayerNotice.h"
 #include "support/HeadlessWorld.h"
+#include "support/TestHttpsServer.h"
+#include "support/TestTemp.h"
 
 namespace game {
 namespace {
@@ -274,6 +283,44 @@ TEST_F(MainSceneTest, PauseMenuReachesTheSettings) {
     Click(scene.pauseMenu.closeButton->transform());
     EXPECT_FALSE(scene.pauseMenu.menu->activeSelf());
     EXPECT_TRUE(game.isPlaying());
+}
+
+TEST_F(MainSceneTest, ThePauseMenusBugFormSendsAReportAndShowsTheThankYou) {
+    engine::TestHttpsServer server(engine::TestTemp() / ("zv_scene_hook_" + std::to_string(::getpid())));
+    server.Route("/hook", {204, "", "", 0, false});
+    engine::HttpClient::TrustOnlyForTests(server.certificate());
+    ::setenv(BugReportSystem::kWebhookEnvironmentVariable, server.Url("/hook").c_str(), 1);
+    input.SetDevices(true, true, false, false);
+    input.KeyDown(engine::Key::Escape);
+    headless->Step();
+    input.KeyUp(engine::Key::Escape);
+    headless->Step();
+    const SupportToolsBuilder::Objects& tools = scene.supportTools;
+    Click(tools.bugButton->transform());
+    ASSERT_TRUE(tools.form->activeInHierarchy());
+    EXPECT_FALSE(tools.sendButton->interactable());
+
+    Click(tools.messageField->transform());
+    input.Type("The tea went cold");
+    headless->Step();
+    EXPECT_EQ(tools.messageField->text(), "The tea went cold");
+    Click(tools.sendButton->transform());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tools.bugReports->isSending && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        headless->Step();
+    }
+    headless->Step();
+    ::unsetenv(BugReportSystem::kWebhookEnvironmentVariable);
+    engine::HttpClient::TrustOnlyForTests({});
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_NE(server.received()[0].body.find("The tea went cold"), std::string::npos);
+    ASSERT_TRUE(tools.notice->gameObject().activeInHierarchy());
+    EXPECT_EQ(tools.notice->shownTerm(), "WarningMesseges/THANK_YOU_BUG_WARN");
+    EXPECT_EQ(tools.notice->gameObject().GetComponentInChildren<engine::Text>()->text(),
+              "Thank you! Your report was sent.");
+    headless->Step(static_cast<int>(PlayerNotice::kShowSeconds * 60) + 2);
+    EXPECT_FALSE(tools.notice->gameObject().activeSelf());
 }
 
 TEST_F(MainSceneTest, ClockHandsShowTheGameTime) {

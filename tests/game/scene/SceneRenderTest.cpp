@@ -31,6 +31,8 @@
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/BugReportSystem.h"
+#include "game/services/PlayerNotice.h"
 
 namespace game {
 namespace {
@@ -161,6 +163,17 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     }
     game.OpenMenu();
     take("pause", 5);
+    {
+        // The bug button's form over the menu, then the notice of a sent report above everything.
+        auto forms = engine::Object::FindObjectsOfType<BugReportSystem>(true);
+        ASSERT_EQ(forms.size(), 1u);
+        forms[0]->gameObject().SetActive(true);
+        take("bug-report", 5);
+        forms[0]->gameObject().SetActive(false);
+        engine::Object::FindObjectsOfType<PlayerNotice>(true).at(0)->Show(
+            "WarningMesseges/THANK_YOU_BUG_WARN");
+        take("notice", 5);
+    }
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
