@@ -167,5 +167,12 @@ TEST_F(CashTest, TemporaryModifierHoldsUntilItsExpiry) {
     engine::UtcClock::Reset();
 }
 
+TEST_F(CashTest, GodModeAddsAMillionAndSaysSoInTheLog) {
+    SetCash(5);
+    game->GodMode();
+    EXPECT_EQ(Data().cash, 1000005.0f);
+    EXPECT_TRUE(headless.log().Contains(LogLevel::Info, "God mode pressed!!!!! disable this before uploads"));
+}
+
 }  // namespace
 }  // namespace game
