@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/day/GameManager.h"
-#include "game/foundation/save/DataManager.h"
 
 namespace game {
 
@@ -75,13 +74,17 @@ void CheatManager::RegisterCheat(std::string label, std::function<void()> action
 }
 
 void CheatManager::Start() {
-    RegisterCheat("Reset Save & Quit", [] {
-        DataManager::ClearSave();
-        GameManager::Instance()->ExitGame();
-    });
-    RegisterCheat("Add 1,000 Cash", [] { GameManager::Instance()->AddCashAmount(1000); });
-    RegisterCheat("Add 10,000 Cash", [] { GameManager::Instance()->AddCashAmount(10000); });
-    RegisterCheat("End Day", [] { GameManager::Instance()->EndDay(); });
+    // Each cheat asks for the game manager when pressed: a scene without one gets no crash.
+    auto onGame = [](void (*action)(GameManager&)) {
+        return [action] {
+            if (GameManager* game = GameManager::Instance()) action(*game);
+        };
+    };
+    // The settings' own reset: the save file goes, nothing is written back, the game quits.
+    RegisterCheat("Reset Save & Quit", onGame([](GameManager& g) { g.ResetGameProgressAndQuit(); }));
+    RegisterCheat("Add 1,000 Cash", onGame([](GameManager& g) { g.AddCashAmount(1000); }));
+    RegisterCheat("Add 10,000 Cash", onGame([](GameManager& g) { g.AddCashAmount(10000); }));
+    RegisterCheat("End Day", onGame([](GameManager& g) { g.EndDay(); }));
 }
 
 void CheatManager::Update() {

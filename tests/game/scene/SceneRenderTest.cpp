@@ -32,6 +32,7 @@
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 #include "game/services/BugReportSystem.h"
+#include "game/services/CheatManager.h"
 #include "game/services/PlayerNotice.h"
 
 namespace game {
@@ -174,6 +175,9 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
             "WarningMesseges/THANK_YOU_BUG_WARN");
         take("notice", 5);
     }
+    CheatManager::Instance()->TogglePanel();
+    take("cheats", 5);
+    CheatManager::Instance()->TogglePanel();
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
