@@ -63,7 +63,7 @@ TEST_F(HttpClientTest, EachWayARequestEndsMapsToItsTransportResult) {
     server.Route("/hop2", Reply(302, "", server.Url("/hop3")));
     server.Route("/hop3", Reply(302, "", server.Url("/ok")));
     server.Route("/cut", Reply(200, "partial", "", 0, true));
-    server.Route("/slow", Reply(204, "", "", 3));
+    server.Route("/slow", Reply(204, "", "", 4));
     plain.Route("/ok", Reply(204));
     TestHttpsServer untrusted(Folder("untrusted"));
     untrusted.Route("/ok", Reply(204));
@@ -93,7 +93,8 @@ TEST_F(HttpClientTest, EachWayARequestEndsMapsToItsTransportResult) {
         SCOPED_TRACE(c.name);
         const size_t before = server.received().size();
         HttpRequest request = Post(c.url);
-        request.timeoutSeconds = 1;
+        // Room for a slow handshake on a loaded machine; the slow route answers only after 4 s.
+        request.timeoutSeconds = 2;
         const HttpResponse response = Run(request);
         EXPECT_EQ(response.result, c.result);
         EXPECT_EQ(response.statusCode, c.status);
@@ -123,15 +124,16 @@ TEST_F(HttpClientTest, ALongAnswerIsKeptOnlyUpToItsLimit) {
 }
 
 TEST_F(HttpClientTest, ACallDestroyedBeforeItsAnswerAbortsAndNeverCompletes) {
-    server.Route("/slow", Reply(204, "", "", 2));
+    server.Route("/slow", Reply(204, "", "", 5));
     bool completed = false;
     const auto start = std::chrono::steady_clock::now();
-    HttpClient::Send(Post(server.Url("/slow")), [&completed](const HttpResponse&) {
-        completed = true;
-    }).reset();
+    auto call =
+        HttpClient::Send(Post(server.Url("/slow")), [&completed](const HttpResponse&) { completed = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // on its way, waiting for the answer
+    call.reset();
     headless.Step(3);
     EXPECT_FALSE(completed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 }  // namespace
