@@ -40,6 +40,10 @@ protected:
                                         double delaySeconds = 0, bool truncated = false) {
         return {status, std::move(body), std::move(location), delaySeconds, truncated};
     }
+    // The address with the loopback number replaced by a name that reaches the same server.
+    static std::string ForHost(std::string url, const std::string& host) {
+        return url.replace(url.find("127.0.0.1"), 9, host);
+    }
     static HttpRequest Post(const std::string& url) {
         HttpRequest request;
         request.url = url;
@@ -87,6 +91,8 @@ TEST_F(HttpClientTest, EachWayARequestEndsMapsToItsTransportResult) {
         {"timeout", server.Url("/slow"), HttpTransportResult::ConnectionError, 0, "/slow"},
         {"plain http address", plain.Url("/ok"), HttpTransportResult::ProtocolError, 0, nullptr},
         {"untrusted certificate", untrusted.Url("/ok"), HttpTransportResult::ConnectionError, 0, nullptr},
+        {"certificate names another host", ForHost(server.Url("/ok"), "localhost"),
+         HttpTransportResult::ConnectionError, 0, nullptr},
         {"nobody listening", "https://127.0.0.1:1/ok", HttpTransportResult::ConnectionError, 0, nullptr},
     };
     for (const Case& c : cases) {
