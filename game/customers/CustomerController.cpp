@@ -283,6 +283,14 @@ void CustomerController::ServeOrder(const PreparationSteps& steps, Container con
     });
 }
 
+const std::string& CustomerController::CustomerName() const {
+    return gameObject().name();
+}
+
+void CustomerController::ServeOrderCard() {
+    if (orderCardBubble != nullptr) orderCardBubble->Serve();
+}
+
 void CustomerController::React(Reaction reaction) {
     const SpriteDatabaseScriptableObject* sprites =
         GameManager::Instance() != nullptr ? GameManager::Instance()->Settings().databases().spriteDatabase

@@ -19,6 +19,7 @@
 #include "game/foundation/types/PatienceLevel.h"
 #include "game/foundation/types/SoundType.h"
 #include "game/preparation/ingredients/ISweetsReceiver.h"
+#include "game/preparation/items/IServingCounter.h"
 #include "game/preparation/judging/PickedDrinkRecipe.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class PreparationSteps;
 
 class CustomerController : public engine::Component,
                            public engine::IPointerDownHandler,
+                           public IServedCustomer,
                            public ISweetsReceiver {
 public:
     enum class OrderQuality : int32_t {
@@ -85,11 +87,13 @@ public:
     // Takes the order onto the three views, resets the customer and plays its arrival.
     void GenerateCustomer(const PickedDrinkRecipe& order);
 
-    bool CanBeServed() const;
-    void MarkCustomerAsServed() { decreaseSatisfaction = false; }
-    void StopDecreasingSatisfaction() { decreaseSatisfaction = false; }
+    bool CanBeServed() const override;
+    void MarkCustomerAsServed() override { decreaseSatisfaction = false; }
+    void StopDecreasingSatisfaction() override { decreaseSatisfaction = false; }
     // Judges the cup's log against the order, pays, plays the evaluation and leaves.
-    void ServeOrder(const PreparationSteps& steps, Container container);
+    void ServeOrder(const PreparationSteps& steps, Container container) override;
+    void ServeOrderCard() override;
+    const std::string& CustomerName() const override;
     // Half a meter of patience back, in any state.
     void ServeSweet() override;
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -352,4 +352,42 @@ void CustomerManager::PlayCardSequence(bool grow) {
     }
 }
 
+void CustomerManager::ShowOrderCardTargets() {
+    OrderBubble::canZoom = true;
+    DrawOrderCards();
+}
+
+void CustomerManager::HideOrderCardTargets() {
+    OrderBubble::canZoom = false;
+    UnDrawOrderCards();
+}
+
+engine::Object* CustomerManager::FindOrderCard(engine::Object* under) const {
+    OrderBubble* card = under != nullptr ? under->GetComponentInParent<OrderBubble>() : nullptr;
+    return card != nullptr ? &card->gameObject() : nullptr;
+}
+
+IServedCustomer* CustomerManager::FindCustomer(engine::Object* under, engine::Object* card) const {
+    if (under != nullptr) {
+        if (CustomerController* customer = under->GetComponentInParent<CustomerController>()) return customer;
+    }
+    // A card is not a child of its customer: its slot tells which counter slot it belongs to.
+    return card != nullptr ? CustomerAtCardSlot(card->parent()) : nullptr;
+}
+
+CustomerController* CustomerManager::CustomerAtCardSlot(const engine::Object* cardSlot) const {
+    if (cardSlot == nullptr) return nullptr;
+    const auto found =
+        std::find(orderCardSlotRectTransforms.begin(), orderCardSlotRectTransforms.end(), cardSlot);
+    if (found == orderCardSlotRectTransforms.end()) return nullptr;
+    const size_t index = static_cast<size_t>(found - orderCardSlotRectTransforms.begin());
+    if (index >= customerSlotRectTransforms.size() || customerSlotRectTransforms[index] == nullptr)
+        return nullptr;
+    const engine::Object* counterSlot = customerSlotRectTransforms[index];
+    for (CustomerController* customer : customerDataQueue) {
+        if (customer != nullptr && customer->gameObject().parent() == counterSlot) return customer;
+    }
+    return nullptr;
+}
+
 }  // namespace game

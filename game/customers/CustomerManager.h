@@ -3,8 +3,8 @@
 // standing there, the choice of each newcomer's look (the rival who opens a story day, no-repeat bags of
 // general and city presets, the special China customer), the spawn loop that fills free slots during the
 // day, the hand-back through which the last departure after the day's end closes the day, and the
-// enlarging of the order cards while a filled cup is dragged. The crowd behind the counter is called
-// where the loop needs it.
+// enlarging of the order cards while a filled cup is dragged, and which customer a dropped cup reaches.
+// The crowd behind the counter is called where the loop needs it.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "game/day/ICustomerFlow.h"
 #include "game/foundation/catalogue/CustomerDatabaseScriptableObject.h"
 #include "game/foundation/runtime/Singleton.h"
+#include "game/preparation/items/IServingCounter.h"
 
 namespace engine {
 class Object;
@@ -28,7 +29,7 @@ namespace game {
 class OrderBubble;
 class OrderBubblePopup;
 
-class CustomerManager : public Singleton<CustomerManager>, public ICustomerFlow {
+class CustomerManager : public Singleton<CustomerManager>, public ICustomerFlow, public IServingCounter {
 public:
     // The customers at the counter, in creation order.
     std::vector<CustomerController*> customerDataQueue;
@@ -72,6 +73,14 @@ public:
     // The order cards grow one after another while a filled cup is dragged, and shrink back after.
     void DrawOrderCards();
     void UnDrawOrderCards();
+
+    // ---- serving (a filled cup carried over the counter)
+    void ShowOrderCardTargets() override;
+    void HideOrderCardTargets() override;
+    engine::Object* FindOrderCard(engine::Object* under) const override;
+    IServedCustomer* FindCustomer(engine::Object* under, engine::Object* card) const override;
+    // The customer standing at the counter slot that the card slot belongs to, or null.
+    CustomerController* CustomerAtCardSlot(const engine::Object* cardSlot) const;
 
     // A look for a new crowd member, or none when every eligible preset is in use.
     std::optional<CustomerAppearance> GetCrowdCustomerAppearance();

@@ -12,6 +12,7 @@
 #include "game/customers/OrderBubblePopup.h"
 #include "game/customers/OrderQueueManager.h"
 #include "game/customers/SatisfactionBar.h"
+#include "game/preparation/items/ItemSlot.h"
 #include "game/scene/SceneBuilder.h"
 
 namespace game {
@@ -84,6 +85,14 @@ OrderBubble* BuildView(SceneBuilder& builder, engine::Object& root, const char* 
     return view;
 }
 
+// A place on the customer screen where a cup is served: every cup kind, nothing else.
+void AddServingPlace(engine::Object& object) {
+    auto* place = object.AddComponent<ItemSlot>();
+    place->_slotLocation = ItemLocation::InServing;
+    place->_acceptedItemTypes = {ItemType::Zimbrel, ItemType::ZimbrelWithHandle, ItemType::CoffeeCup,
+                                 ItemType::SaudiCoffeeCup, ItemType::ChineseCup};
+}
+
 // What the templates build with: the scene's sprites and assets, kept from the last scene build (the
 // pool makes clones long after the builder is gone).
 struct TemplateSource {
@@ -121,6 +130,7 @@ void BuildCustomer(engine::Object& root) {
     customer->canvasGroup = SceneBuilder::Group(root, 0, true);
     customer->customerRectTransform = &rect;
     customer->customerImage = builder.AddImage(root, "ui/empty");  // the face of the look it is given
+    AddServingPlace(root);
     engine::Object* emote = builder.Node("Emote", &root, Place::At({0.5f, 1}, {-90, -10}, {120, 120}));
     customer->emoteRectTransform = &emote->transform();
     customer->emoteImage = builder.AddImage(*emote, "ui/happy_emote");
@@ -172,6 +182,7 @@ CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Obj
         out.cardSlots.push_back(builder.Node(
             "OrderCardSlot" + std::to_string(i), cards,
             Place::At(SlotAnchor(i, 1), {0.5f, 1}, {0, -230}, {kViewWidth * 0.4f, kCardHeight * 0.4f})));
+        AddServingPlace(*out.cardSlots.back());  // a cup dropped on the card is served there
     }
     out.popup = BuildPopup(builder, screen, "OrderPopup", "scene/order_card");
     out.popupVIP = BuildPopup(builder, screen, "OrderPopupVIP", "scene/order_card_vip");

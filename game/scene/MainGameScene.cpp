@@ -8,7 +8,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
+#include "game/preparation/items/PreparationTable.h"
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CustomersBuilder.h"
 #include "game/scene/ManagersBuilder.h"
@@ -73,6 +75,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
     out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject,
                                                catalogue, game);
+    out.table.table->servingCounter = out.customerManager;
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);

@@ -809,8 +809,9 @@ PreparationTableBuilder::Objects PreparationTableBuilder::Build(SceneBuilder& bu
     build.WorkingSlots(*table);
     build.WashingCabinet(*table, prep);
 
-    // Items live above everything on the table while they are dragged or placed.
-    out.itemLayer = builder.Node("Items", managerObject, Place::Fill());
+    // Items live above every screen while they are dragged or fly back: a filled cup is carried over to
+    // the customer screen and drops out of it.
+    out.itemLayer = builder.Node("Items", &canvas, Place::Fill());
     prep.itemParentRectTransform = &out.itemLayer->transform();
     Wire(out, game);
     return out;

@@ -90,16 +90,24 @@ void DraggableVessel::OnEndDrag(engine::PointerEventData& data) {
     PreparationTable* table = PreparationTable::Instance();
     if (table == nullptr || !table->IsDragging(gameObject())) return;
     table->ReleaseDragLock(gameObject());
-    table->UnHighlightItems();
-    table->CloseWashingDoor();
+    EndDragEffects(*table);
     CloseIngredientList(false);
     engine::Object* under = data.pointerCurrentObject();
-    ItemSlot* slot = under != nullptr ? under->GetComponent<ItemSlot>() : nullptr;
-    if (slot != nullptr) {
+    if (ItemSlot* slot = DropSlotUnder(under)) {
         DropOn(*slot, under);
     } else {
         OnDroppedOnNothing(under);
     }
+}
+
+ItemSlot* DraggableVessel::DropSlotUnder(engine::Object* under) {
+    return under != nullptr ? under->GetComponent<ItemSlot>() : nullptr;
+}
+
+void DraggableVessel::EndDragEffects(PreparationTable& table) {
+    table.UnHighlightItems();
+    table.CloseWashingDoor();
+    OnDragEnded();
 }
 
 void DraggableVessel::DropOn(ItemSlot& slot, engine::Object* under) {
@@ -149,8 +157,7 @@ void DraggableVessel::OnDisable() {
     PreparationTable* table = PreparationTable::Instance();
     if (table == nullptr || !table->IsDragging(gameObject())) return;
     table->ReleaseDragLock(gameObject());
-    table->UnHighlightItems();
-    table->CloseWashingDoor();
+    EndDragEffects(*table);
 }
 
 // -------------------------------------------------------------------------------------------- returns
@@ -241,6 +248,12 @@ void DraggableVessel::ReturnToPool() {
 }
 
 void DraggableVessel::ResetDragState() {
+    // A reset while this item is held (the day closing under the player's hand) ends that drag too.
+    PreparationTable* table = PreparationTable::Instance();
+    if (table != nullptr && table->IsDragging(gameObject())) {
+        table->ReleaseDragLock(gameObject());
+        EndDragEffects(*table);
+    }
     ResetCommonState();
     transform().SetLocalScale({shelfScale, shelfScale, 1});
     itemLocation = ItemLocation::InStorage;

@@ -6,8 +6,8 @@
 // only what it decides differently, through the hooks below; everything else is decided here, once.
 //
 // A drag that begins while the item still flies back from an earlier drop first completes that return,
-// so the item is never on its way to two places; a disable during a drag frees the lock (the end-drag
-// never arrives at an inactive object).
+// so the item is never on its way to two places; a disable or a reset during a drag frees the lock and
+// puts out what the drag lit (the end-drag never arrives at an inactive or reset object).
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -28,6 +28,7 @@ class Image;
 namespace game {
 
 class ItemSlot;
+class PreparationTable;
 
 class DraggableVessel : public Item,
                         public IResettable,
@@ -78,6 +79,10 @@ protected:
     // After the shared begin (order cards, detaching from the samovar...).
     virtual void OnDragBegan() {}
     virtual void OnDragMoved(engine::PointerEventData&) {}
+    // The drag is over, dropped or cut short: undo what OnDragBegan brought out.
+    virtual void OnDragEnded() {}
+    // The slot a drop under the pointer lands on; by default the one on the object itself.
+    virtual ItemSlot* DropSlotUnder(engine::Object* under);
     // A drop on a samovar, heating or serving place that took the item.
     virtual void OnDroppedOnPlace(ItemSlot&, engine::Object*) {}
     // A drop where no slot is under the pointer; by default the item goes back where it was.
@@ -112,6 +117,8 @@ protected:
     engine::Sequence animationSequence;
 
 private:
+    // What every end of a drag shares: highlights and washing door put out, then OnDragEnded.
+    void EndDragEffects(PreparationTable& table);
     void FollowPointer();
     void DropOn(ItemSlot& slot, engine::Object* under);
 };

@@ -27,6 +27,7 @@ class DrinkDatabaseScriptableObject;
 class DrinkRecipeScriptableObject;
 class Highlightable;
 class IngredientScriptableObject;
+class IServingCounter;
 class Item;
 class Samovar;
 
@@ -42,6 +43,8 @@ public:
     engine::Object* washingDoorClosedGameObject = nullptr;
     engine::Object* washingDoorOpenedGameObject = nullptr;
     engine::Sequence washingDoorSequence;
+    // The customers a filled cup is served to; set by the scene.
+    IServingCounter* servingCounter = nullptr;
 
     // ---- the drag lock
     // Takes the lock for the object; false (nothing changes) while another object holds it.

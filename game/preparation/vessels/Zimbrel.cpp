@@ -23,6 +23,7 @@
 #include "game/foundation/save/Statistics.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/IngredientRing.h"
+#include "game/preparation/items/IServingCounter.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PerfectStar.h"
 #include "game/preparation/items/PreparationTable.h"
@@ -404,6 +405,34 @@ void Zimbrel::BeforeDragBegins() {
 
 void Zimbrel::OnDragBegan() {
     _hasOpenedCustomerPanelDuringDrag = false;
+    if (!HasContents()) return;
+    // Only a filled cup brings the order cards out as drop targets.
+    if (IServingCounter* counter = Counter()) counter->ShowOrderCardTargets();
+    showsOrderCards_ = true;
+}
+
+void Zimbrel::OnDragEnded() {
+    if (!showsOrderCards_) return;
+    showsOrderCards_ = false;
+    if (IServingCounter* counter = Counter()) counter->HideOrderCardTargets();
+}
+
+IServingCounter* Zimbrel::Counter() {
+    PreparationTable* table = PreparationTable::Instance();
+    return table != nullptr ? table->servingCounter : nullptr;
+}
+
+engine::Object* Zimbrel::OrderCardUnder(engine::Object* under) {
+    IServingCounter* counter = Counter();
+    return counter != nullptr && under != nullptr ? counter->FindOrderCard(under) : nullptr;
+}
+
+ItemSlot* Zimbrel::DropSlotUnder(engine::Object* under) {
+    engine::Object* card = OrderCardUnder(under);
+    if (card != nullptr) engine::Log::Info("orderBubble: " + card->name());
+    if (ItemSlot* slot = DraggableVessel::DropSlotUnder(under)) return slot;
+    // A card stands in its card slot, which is the customer's serving place.
+    return card != nullptr && card->parent() != nullptr ? card->parent()->GetComponent<ItemSlot>() : nullptr;
 }
 
 void Zimbrel::OnDragMoved(engine::PointerEventData& data) {
@@ -418,12 +447,33 @@ void Zimbrel::OnDragMoved(engine::PointerEventData& data) {
     SetIngredientListState(IngredientListState::Closed, false, true);
 }
 
-void Zimbrel::OnDroppedOnPlace(ItemSlot& slot, engine::Object*) {
-    // Serving places belong to the customers, which are not in the game yet: the cup goes back down.
-    if (slot.SlotLocation() == ItemLocation::InServing) {
-        slot.Release(this);
+void Zimbrel::OnDroppedOnPlace(ItemSlot& slot, engine::Object* under) {
+    if (slot.SlotLocation() != ItemLocation::InServing) return;  // those slots are not made for cups
+    slot.Release(this);
+    IServingCounter* counter = Counter();
+    IServedCustomer* customer = counter != nullptr && under != nullptr
+                                    ? counter->FindCustomer(under, OrderCardUnder(under))
+                                    : nullptr;
+    if (!HasContents() || customer == nullptr || !customer->CanBeServed()) {
         GoBackToOriginalPlaceBeforeDragFromCustomerScreen(true);
+        return;
     }
+    Serve(*customer);
+}
+
+void Zimbrel::Serve(IServedCustomer& customer) {
+    customer.MarkCustomerAsServed();
+    engine::Log::Info("Serving to: " + customer.CustomerName());
+    if (GameManager* game = GameManager::Instance()) game->SetDecreasingSatisfactionPaused(true);
+    ServeZimbrelToCustomer(customer);
+    customer.ServeOrderCard();
+}
+
+void Zimbrel::ServeZimbrelToCustomer(IServedCustomer& customer) {
+    customer.StopDecreasingSatisfaction();
+    Play(putDownSound);
+    customer.ServeOrder(preparationSteps, containerType);
+    ReturnToPool();  // with a fresh log; the customer has judged the served one
 }
 
 void Zimbrel::OnDroppedOnNothing(engine::Object*) {

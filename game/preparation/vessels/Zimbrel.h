@@ -4,7 +4,8 @@
 // into it and logs every action for the judging: ingredients, a kettle's heat reading, a milk pan's foam
 // reading, and at the end of each pour its own pouring-gauge reading. During a pour it fills (an empty cup
 // in 5 s), raises its liquid, spills over the rim above 0.85 and shows a star for a perfect first pour. It
-// drags with the table's shared protocol; what it decides differently is stated in the hooks below.
+// drags with the table's shared protocol; carried up filled, it goes over to the customer screen and is
+// served on a customer or its order card. What it decides differently is stated in the hooks below.
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Image;
 namespace game {
 
 class DrinkRecipeScriptableObject;
+class IServedCustomer;
+class IServingCounter;
 class IngredientScriptableObject;
 class PourSession;
 class PouringGauge;
@@ -98,6 +101,8 @@ public:
     // The table starting to open while the cup still drops out of the customer screen: it snaps into
     // its slot at once.
     void HandleScreenOpenStarted(ScreenID screenID);
+    // The hand-over: the customer judges the cup's log and pays, and the cup goes back to the pool.
+    void ServeZimbrelToCustomer(IServedCustomer& customer);
 
 protected:
     void Start() override;
@@ -109,6 +114,8 @@ protected:
     void BeforeDragBegins() override;
     void OnDragBegan() override;
     void OnDragMoved(engine::PointerEventData& data) override;
+    void OnDragEnded() override;
+    ItemSlot* DropSlotUnder(engine::Object* under) override;
     void OnDroppedOnPlace(ItemSlot& slot, engine::Object* under) override;
     void OnDroppedOnNothing(engine::Object* under) override;
     void OpenIngredientList() override { SetIngredientListState(IngredientListState::Open, false, false); }
@@ -117,6 +124,9 @@ protected:
     }
 
 private:
+    static IServingCounter* Counter();
+    static engine::Object* OrderCardUnder(engine::Object* under);
+    void Serve(IServedCustomer& customer);
     const DrinkRecipeScriptableObject* ClosestRecipe() const;
     void ReEvaluateContents();
     void RefreshIngredientList();
@@ -137,6 +147,7 @@ private:
     bool _hasOpenedCustomerPanelDuringDrag = false;
     bool _isReturningToOriginalPlace = false;
     bool _isReturningFromCustomerScreen = false;
+    bool showsOrderCards_ = false;  // this drag brought the order cards out
     bool leavesInLiquid_ = false;
     const DrinkRecipeScriptableObject* spillRecipe_ = nullptr;  // what the kept spill sequence shows
     static constexpr size_t kNotAsked = static_cast<size_t>(-1);

@@ -187,6 +187,26 @@ TEST_F(CustomerFlowTest, APooledCustomerComesBackClean) {
     EXPECT_TRUE(reused->characterIdleSequence.IsActive());
 }
 
+TEST_F(CustomerFlowTest, ACupDroppedOnAnOrderCardReachesTheCustomerOfThatCardSlot) {
+    StartDayWithFirstCustomer();
+    CustomerController* second = manager->CreateCustomerInSlot(LookOf("elder"));
+    CustomerController* third = manager->CreateCustomerInSlot(LookOf("tourist"));
+    ASSERT_NE(third, nullptr);
+    manager->CleanCustomer(First());  // slot 0 is free again, and the next one is last in the queue
+    CustomerController* newcomer = manager->CreateCustomerInSlot(LookOf("adult"));
+    ASSERT_NE(newcomer, nullptr);
+    ASSERT_EQ(newcomer->gameObject().parent(), manager->customerSlotRectTransforms[0]);
+    for (CustomerController* customer : {newcomer, second, third}) {
+        // The drop lands on an icon of the card, which is no child of its customer.
+        engine::Object& card = customer->orderCardBubble->gameObject();
+        engine::Object* icon = &customer->orderCardBubble->icons.orderTypeImage->gameObject();
+        EXPECT_EQ(manager->FindOrderCard(icon), &card);
+        EXPECT_EQ(manager->FindCustomer(icon, &card), customer) << customer->gameObject().name();
+    }
+    EXPECT_EQ(manager->FindCustomer(&second->gameObject(), nullptr), second) << "a drop on the customer";
+    EXPECT_EQ(manager->FindCustomer(manager->orderCardSlotRectTransforms[0], nullptr), nullptr);
+}
+
 TEST_F(CustomerFlowTest, TheLoopsFirstCheckWaitsForTheNextFrame) {
     StartDayWithFirstCustomer();
     game->Totals().customersLeft = 1;  // as if someone had gone

@@ -26,6 +26,7 @@
 #include "game/foundation/runtime/ObjectPoolingManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/preparation/items/DragSpawnUI.h"
+#include "game/preparation/items/IServingCounter.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/pouring/PouringGauge.h"
@@ -35,9 +36,42 @@
 
 namespace game::testing {
 
+// A customer standing on a serving place: it counts what it is served and keeps the last log.
+class FakeCustomer : public engine::Component, public IServedCustomer {
+public:
+    bool servable = true;
+    int served = 0;
+    int cardsServed = 0;
+    PreparationSteps lastServed{Container::Zimbrel};
+
+    bool CanBeServed() const override { return servable; }
+    void MarkCustomerAsServed() override {}
+    void StopDecreasingSatisfaction() override {}
+    void ServeOrder(const PreparationSteps& steps, Container) override {
+        ++served;
+        lastServed = steps;
+    }
+    void ServeOrderCard() override { ++cardsServed; }
+    const std::string& CustomerName() const override { return gameObject().name(); }
+};
+
+// The customers as the cup sees them: the fake customer on the object under the pointer or above it.
+class FakeCounter : public IServingCounter {
+public:
+    int shown = 0;
+    int hidden = 0;
+    void ShowOrderCardTargets() override { ++shown; }
+    void HideOrderCardTargets() override { ++hidden; }
+    engine::Object* FindOrderCard(engine::Object*) const override { return nullptr; }
+    IServedCustomer* FindCustomer(engine::Object* under, engine::Object*) const override {
+        return under->GetComponentInParent<FakeCustomer>();
+    }
+};
+
 // A small preparation table on a 1920 x 1080 overlay canvas, driven by the pointer through the injector:
 // a shelf place handing out tea glasses (and one for glasses with a handle), two working slots, a slot that
-// takes only glasses with a handle, a washing place, the table's drag lock and item layer, and the small
+// takes only glasses with a handle, a washing place, three serving places (a customer who can be served,
+// one who cannot, and none), the table's drag lock and item layer, and the small
 // drink database of the judging tests (tea in a tea glass). A fresh save in a temporary folder. The first
 // Step starts everything.
 class TableFixture : public ::testing::Test {
@@ -49,6 +83,9 @@ public:
     static constexpr engine::Vector2 kHandleOnly{1200, 300};
     static constexpr engine::Vector2 kWashing{1600, 300};
     static constexpr engine::Vector2 kNowhere{1000, 700};
+    static constexpr engine::Vector2 kCustomer{600, 550};
+    static constexpr engine::Vector2 kLeavingCustomer{900, 550};
+    static constexpr engine::Vector2 kNoCustomer{1200, 550};
 
     void SetUp() override {
         static std::atomic<int> serial{0};
@@ -181,6 +218,9 @@ public:
     ItemSlot* slotB = nullptr;
     ItemSlot* handleOnly = nullptr;
     ItemSlot* washing = nullptr;
+    FakeCounter counter;
+    FakeCustomer* customer = nullptr;
+    FakeCustomer* leavingCustomer = nullptr;
 
 private:
     DragSpawnUI* MakeShelf(const char* name, engine::Vector2 at, const engine::Prefab& prefab,
@@ -220,12 +260,21 @@ private:
         handleOnly = MakeSlot("HandleOnly", kHandleOnly, ItemLocation::InPreparationSlot,
                               {ItemType::ZimbrelWithHandle});
         washing = MakeSlot("Washing", kWashing, ItemLocation::InWashing);
+        customer = MakeSlot("Customer", kCustomer, ItemLocation::InServing)
+                       ->gameObject()
+                       .AddComponent<FakeCustomer>();
+        leavingCustomer = MakeSlot("Leaving", kLeavingCustomer, ItemLocation::InServing)
+                              ->gameObject()
+                              .AddComponent<FakeCustomer>();
+        leavingCustomer->servable = false;
+        MakeSlot("NoCustomer", kNoCustomer, ItemLocation::InServing);
 
         table = engine::Object::Create("Table", canvas)->AddComponent<PreparationTable>();
         itemLayer = engine::Object::Create("Items", canvas);
         table->itemParentRectTransform = &itemLayer->transform();
         table->canvasRectTransform = &canvas->transform();
         if (afterBuild) afterBuild();
+        table->servingCounter = &counter;
     }
 };
 

@@ -161,6 +161,15 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         kettle->OnEndDrag(data);
         EXPECT_TRUE(cup->isPouringInto);
         take("preparation-pour", 150);
+        // Carried up, the filled glass goes over to the counter, whose order cards grow as drop targets.
+        engine::PointerEventData carry;
+        carry.position = {shot.width * 0.5f, shot.height * 0.8f};
+        cup->OnBeginDrag(carry);
+        cup->OnDrag(carry);
+        cup->transform().SetPosition({carry.position.x, carry.position.y, 0});
+        take("counter-carry", 45);
+        cup->OnEndDrag(carry);  // on nothing: it drops back to the table
+        take("preparation-back", 90);
     }
     game.OpenMenu();
     take("pause", 5);

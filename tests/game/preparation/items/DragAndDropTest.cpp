@@ -169,8 +169,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnCase{"WashedPooled", false, true, TableFixture::kWashing, 0.02f, true, nullptr,
                                  ItemLocation::InStorage, false},
                       ReturnCase{"FromTheShelfOnNothingShakenIntoThePool", true, false,
-                                 TableFixture::kNowhere, 0.6f, true, nullptr, ItemLocation::InStorage, true}),
+                                 TableFixture::kNowhere, 0.6f, true, nullptr, ItemLocation::InStorage, true},
+                      ReturnCase{"FilledOnACustomerServedAndPooled", false, true, TableFixture::kCustomer,
+                                 0.02f, true, nullptr, ItemLocation::InStorage, false},
+                      ReturnCase{"FilledOnACustomerWhoCannotBeServedShakenDownAndBack", false, true,
+                                 TableFixture::kLeavingCustomer, 1.0f, false, &TableFixture::slotA,
+                                 ItemLocation::InPreparationSlot, true},
+                      ReturnCase{"FilledOnAServingPlaceWithoutCustomerShakenDownAndBack", false, true,
+                                 TableFixture::kNoCustomer, 1.0f, false, &TableFixture::slotA,
+                                 ItemLocation::InPreparationSlot, true},
+                      ReturnCase{"EmptyOnACustomerShakenDownAndBack", false, false, TableFixture::kCustomer,
+                                 1.0f, false, &TableFixture::slotA, ItemLocation::InPreparationSlot, true},
+                      ReturnCase{"FromTheShelfOnACustomerShakenIntoThePool", true, false,
+                                 TableFixture::kCustomer, 0.6f, true, nullptr, ItemLocation::InStorage,
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragTest, AServedCupHandsItsLogToTheCustomerAndTakesAFreshOne) {
+    Zimbrel* cup = CupOnSlotA();
+    cup->AddIngredient(Ingredient::Sugar);
+    MouseDrag(kSlotA, kCustomer, false);
+    EXPECT_EQ(counter.shown, 1) << "a filled cup brings the order cards out";
+    Release(kCustomer);
+    EXPECT_EQ(counter.hidden, 1);
+    EXPECT_EQ(customer->served, 1);
+    EXPECT_EQ(customer->cardsServed, 1);
+    EXPECT_TRUE(customer->lastServed.Exists(Step::AddIngredient)) << "the customer keeps the served log";
+    EXPECT_EQ(cup->preparationSteps.GetStepEvents().size(), 1u);
+    EXPECT_TRUE(game->isDecreasingSatisfactionPaused());
+    EXPECT_TRUE(slotA->IsEmpty());
+    EXPECT_TRUE(headless.log().Contains(engine::LogLevel::Info, "Serving to: Customer"));
+}
+
+TEST_F(DragTest, AnEmptyCupBringsNoOrderCardsOut) {
+    CupOnSlotA();
+    MouseDrag(kSlotA, kCustomer);
+    EXPECT_EQ(counter.shown, 0);
+    EXPECT_EQ(counter.hidden, 0);
+    EXPECT_EQ(customer->served, 0);
+}
 
 TEST_F(DragTest, ShakenIntoThePoolOnlyAfterItsFlight) {
     MouseDrag(kShelf, kNowhere);
