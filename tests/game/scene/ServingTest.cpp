@@ -4,153 +4,27 @@
 // reset during a drag puts everything the drag brought out away.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/RectTransform.h"
-#include "engine/input/InputInjector.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "game/customers/CustomerController.h"
-#include "game/customers/CustomerManager.h"
-#include "game/customers/OrderBubble.h"
-#include "game/day/GameManager.h"
+#include "PlayFixture.h"
 #include "game/foundation/catalogue/IngredientScriptableObject.h"
-#include "game/foundation/save/DataManager.h"
-#include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/Highlightable.h"
-#include "game/preparation/items/ItemSlot.h"
-#include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/vessels/Zimbrel.h"
-#include "game/scene/GameApp.h"
-#include "game/screens/UIManager.h"
-#include "support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 using engine::Vector2;
 
-Vector2 Centre(const engine::RectTransform& rect) {
-    const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-}
-
-class ServingTest : public ::testing::Test {
+class ServingTest : public testing::PlayFixture {
 public:
     static constexpr Vector2 kNowhereOnTheCounter{960, 700};
 
-    void SetUp() override {
-        engine::Preferences::UseMemory();
-        engine::Files::Delete(DataManager::SaveFilePath());
-        std::string error;
-        ASSERT_TRUE(app.Load(&error)) << error;
-        app.Start(headless.world());
-        headless.Step(30);
-        ui = UIManager::Instance();
-        game = GameManager::Instance();
-        customers = CustomerManager::Instance();
-        table = PreparationTable::Instance();
-        Click({960, 400});  // the main menu starts day 1 behind the language window
-        headless.Step(60);
-        ClickButton("ConfirmButton");
-        Seconds(1);  // the window fades away
-        for (int frame = 0; frame < 10 * 60 && !Servable(); ++frame) headless.Step();
-        ASSERT_TRUE(Servable()) << "the first customer shows its order";
-    }
-    void TearDown() override { engine::Files::Delete(DataManager::SaveFilePath()); }
-
-    bool Servable() const {
-        return !customers->customerDataQueue.empty() && customers->customerDataQueue.front()->CanBeServed();
-    }
-    CustomerController& Customer() const { return *customers->customerDataQueue.front(); }
-    // The upper body: the counter hides the lower half.
-    Vector2 OnCustomer() const {
-        const engine::Rect r = engine::RectTransformUtility::ScreenRect(Customer().transform());
-        return {r.x + r.width * 0.5f, r.y + r.height * 0.75f};
-    }
+    Vector2 OnCustomer() const { return PlayFixture::OnCustomer(Customer()); }
     Vector2 OnCard() const { return Centre(Customer().orderCardBubble->transform()); }
-
-    // ---- the pointer
-    void Click(Vector2 at) {
-        input.MoveMouse(at);
-        headless.Step();
-        input.PressMouse(at);
-        headless.Step();
-        input.ReleaseMouse(at);
-        headless.Step();
-    }
-    void ClickButton(const std::string& name) {
-        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {
-            if (button->gameObject().name() == name) {
-                Click(Centre(button->transform()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no active button " << name;
-    }
-    void Press(Vector2 at) {
-        input.MoveMouse(at);
-        headless.Step();
-        input.PressMouse(at);
-        headless.Step();
-    }
-    // Moves the held mouse in small steps.
-    void MoveTo(Vector2 from, Vector2 to) {
-        for (int i = 1; i <= 6; ++i) {
-            input.MoveMouse(from + (to - from) * (i / 6.0f));
-            headless.Step();
-        }
-    }
-    void Release(Vector2 at) {
-        input.ReleaseMouse(at);
-        headless.Step();
-    }
-    void Seconds(float seconds) { headless.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-    // ---- the table
-    // The customer's tap opens the table.
-    void GoToTheTable() {
-        Click(OnCustomer());
-        Seconds(0.8f);
-        ASSERT_EQ(ui->currentScreenId, ScreenID::Preparation);
-    }
-    Vector2 CupShelf() const {
-        for (DragSpawnUI* shelf : engine::Object::FindObjectsOfType<DragSpawnUI>(false)) {
-            if (shelf->dragPrefabItemType == ItemType::Zimbrel) return Centre(shelf->transform());
-        }
-        ADD_FAILURE() << "no tea-glass shelf";
-        return {};
-    }
-    ItemSlot* WorkingSlot() const {
-        for (ItemSlot* slot : engine::Object::FindObjectsOfType<ItemSlot>(false)) {
-            const auto& types = slot->_acceptedItemTypes;
-            if (slot->SlotLocation() == ItemLocation::InPreparationSlot && slot->IsEmpty() &&
-                (types.empty() || std::find(types.begin(), types.end(), ItemType::Zimbrel) != types.end()))
-                return slot;
-        }
-        ADD_FAILURE() << "no free working slot for a tea glass";
-        return nullptr;
-    }
-    // A tea glass dragged from the shelf onto a working slot.
-    Zimbrel* CupOnTheTable() {
-        slot = WorkingSlot();
-        if (slot == nullptr) return nullptr;
-        const Vector2 shelf = CupShelf();
-        Press(shelf);
-        MoveTo(shelf, Centre(slot->transform()));
-        Release(Centre(slot->transform()));
-        Seconds(0.3f);
-        Zimbrel* cup = slot->CurrentItem() != nullptr ? slot->gameObject().GetComponentInChildren<Zimbrel>()
-                                                      : nullptr;
-        EXPECT_NE(cup, nullptr) << "the glass stands on the slot";
-        return cup;
-    }
+    void GoToTheTable() { PlayFixture::GoToTheTable(Customer()); }
+    Zimbrel* CupOnTheTable() { return PlayFixture::CupOnTheTable<Zimbrel>(ItemType::Zimbrel, slot); }
     // What a kettle and the glass's own gauge would have given it: the order's ingredients (or coffee
     // instead), heated and poured inside their zones.
     void Fill(Zimbrel& cup, bool right) {
@@ -173,13 +47,6 @@ public:
         MoveTo(from, to);
     }
 
-    engine::InputInjector input;
-    GameApp app{GameApp::Options{ZV_ASSET_DIR, {}}};  // before the world, which it must outlive
-    engine::HeadlessWorld headless;
-    UIManager* ui = nullptr;
-    GameManager* game = nullptr;
-    CustomerManager* customers = nullptr;
-    PreparationTable* table = nullptr;
     ItemSlot* slot = nullptr;
 };
 
