@@ -144,7 +144,8 @@ public:
         if (slot == nullptr || shelf == nullptr) return nullptr;
         Drag(Centre(shelf->transform()), Centre(slot->transform()));
         Seconds(0.3f);
-        Cup* cup = slot->CurrentItem() != nullptr ? slot->gameObject().GetComponentInChildren<Cup>() : nullptr;
+        Cup* cup =
+            slot->CurrentItem() != nullptr ? slot->gameObject().GetComponentInChildren<Cup>() : nullptr;
         EXPECT_NE(cup, nullptr) << "the cup stands on the slot";
         return cup;
     }
