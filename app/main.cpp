@@ -25,6 +25,8 @@ constexpr const char* kUsage =
     "                        assets beside the executable)\n"
     "  --screenshot FILE     draw without a display at 1920 x 1080 and write the last frame to FILE (PNG)\n"
     "  --frames N            frames to run before the screenshot (default 1)\n"
+    "  --sandbox-store       a pretend store that confirms every purchase, for testing (also:\n"
+    "                        ZV_STORE=sandbox); no real money changes hands in any case\n"
     "  --help                show this text\n";
 
 // Where the assets sit relative to the executable: beside it in a build folder, under share/ when installed.
@@ -36,6 +38,7 @@ struct Flags {
     std::string dataDir;
     std::string assets;
     bool fullscreen = false;
+    bool sandboxStore = false;
     bool help = false;
 };
 
@@ -59,6 +62,8 @@ bool Parse(int argc, char** argv, Flags& flags) {
             flags.assets = argv[++i];
         } else if (arg == "--fullscreen") {
             flags.fullscreen = true;
+        } else if (arg == "--sandbox-store") {
+            flags.sandboxStore = true;
         } else {
             engine::Log::Error("Unknown or incomplete argument \"" + arg + "\"; --help lists the options");
             return false;
@@ -110,6 +115,8 @@ int main(int argc, char** argv) {
     // The app owns the audio and the catalogue the scene points into, so it must outlive the world.
     game::GameApp::Options appOptions;
     appOptions.assets = assets.folder;
+    const char* store = std::getenv("ZV_STORE");
+    appOptions.sandboxStore = flags.sandboxStore || (store != nullptr && std::string(store) == "sandbox");
     if (flags.screenshot.empty()) appOptions.audioDevice = engine::SdlAudioBackend::Open;
     game::GameApp app(appOptions);
     if (!app.Load(&error)) {

@@ -114,6 +114,18 @@ TagParts SplitTag(std::string_view tag) {
     return parts;
 }
 
+std::vector<std::pair<std::string, std::string>>& SpriteAliases() {
+    static std::vector<std::pair<std::string, std::string>> aliases;
+    return aliases;
+}
+
+std::string SpriteId(std::string_view name) {
+    for (const auto& [alias, id] : SpriteAliases()) {
+        if (alias == name) return id;
+    }
+    return std::string(name);
+}
+
 // The sprite name of a sprite tag's value (" name=\"cup\""); empty when there is none.
 std::string_view SpriteName(std::string_view value) {
     value = Trim(value);
@@ -161,7 +173,7 @@ bool ApplyTag(std::string_view tag, StyleState& state, ParsedText& out) {
             TextElement sprite;
             sprite.spriteIndex = static_cast<int32_t>(out.spriteNames.size());
             sprite.codePoint = 0xFFFC;
-            out.spriteNames.emplace_back(SpriteName(parts.value));
+            out.spriteNames.emplace_back(SpriteId(SpriteName(parts.value)));
             out.elements.push_back(sprite);
             // The style is filled in by the caller like any other element.
             return true;
@@ -275,6 +287,10 @@ void RichText::Parse(std::string_view text, bool richText, ParsedText& out) {
         Stamp(element, state);
         out.elements.push_back(element);
     }
+}
+
+void RichText::SetSpriteAliases(std::vector<std::pair<std::string, std::string>> aliases) {
+    SpriteAliases() = std::move(aliases);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/text/Font.h"
@@ -57,6 +58,9 @@ public:
     // Reads one tag, the text between '<' and '>' ("b", "/color", "sprite name=x"). A closing tag is read
     // by its kind alone; whether a span of that kind is open is the caller's to know.
     static TagInfo ReadTag(std::string_view tag);
+    // Inline sprite names that stand for a sprite id (the game's "Cash" for its coin picture); a name with
+    // no alias is the id itself. Set once at start, before any text is parsed.
+    static void SetSpriteAliases(std::vector<std::pair<std::string, std::string>> aliases);
 };
 
 }  // namespace engine

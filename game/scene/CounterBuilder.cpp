@@ -93,20 +93,8 @@ void AddServingPlace(engine::Object& object) {
                                  ItemType::SaudiCoffeeCup, ItemType::ChineseCup};
 }
 
-// What the templates build with: the scene's sprites and assets, kept from the last scene build (the
-// pool makes clones long after the builder is gone).
-struct TemplateSource {
-    SceneSprites* sprites = nullptr;
-    std::filesystem::path assets;
-};
-
-TemplateSource& Source() {
-    static TemplateSource source;
-    return source;
-}
-
 void BuildCard(engine::Object& root, bool vip) {
-    SceneBuilder builder(*Source().sprites, Source().assets);
+    SceneBuilder builder = SceneBuilder::ForTemplate();
     BuildView(builder, root, vip ? "scene/order_card_vip" : "scene/order_card", kCardHeight);
 }
 
@@ -120,7 +108,7 @@ OrderBubble* BuildOwnBubble(SceneBuilder& builder, engine::Object& body, const c
 }
 
 void BuildCustomer(engine::Object& root) {
-    SceneBuilder builder(*Source().sprites, Source().assets);
+    SceneBuilder builder = SceneBuilder::ForTemplate();
     engine::RectTransform& rect = root.transform();
     rect.SetAnchorMin({0.5f, 0});  // stands on its slot's bottom edge
     rect.SetAnchorMax({0.5f, 0});
@@ -168,7 +156,7 @@ OrderBubblePopup* BuildPopup(SceneBuilder& builder, engine::Object& parent, cons
 CounterBuilder::Objects CounterBuilder::Build(SceneBuilder& builder, engine::Object& screen,
                                               engine::Object& counter) {
     Objects out;
-    Source() = {&builder.sprites(), builder.assets()};
+    builder.KeepForTemplates();
     // Behind the counter: the customers' slots are drawn before it.
     engine::Object* standing = builder.Node("CustomerSlots", &screen, Place::Fill());
     standing->SetSiblingIndex(counter.GetSiblingIndex());

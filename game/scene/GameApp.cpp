@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/store/SandboxStore.h"
+#include "engine/services/store/StoreConfiguration.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Catalogue.h"
@@ -15,6 +17,7 @@
 #include "game/foundation/runtime/GameIdentity.h"
 #include "game/scene/MainGameScene.h"
 #include "game/scene/SceneSprites.h"
+#include "game/scene/ShopScreenBuilder.h"
 #include "game/screens/LanguageController.h"
 #include "game/screens/LocalizationSetup.h"
 
@@ -30,7 +33,19 @@ GameApp::GameApp(Options options)
 }
 
 GameApp::~GameApp() {
+    if (store_) engine::StoreService::Install(nullptr);
     SpriteLookup::SetResolver({});
+}
+
+void GameApp::InstallSandboxStore() {
+    std::vector<std::string> problems;
+    auto products = engine::StoreConfiguration::Read(
+        options_.assets / "catalogue" / ShopScreenBuilder::kStoreConfiguration, problems);
+    for (const std::string& problem : problems) engine::Log::Warning("[Store] " + problem);
+    engine::Log::Info("[Store] The sandbox store sells " + std::to_string(products.size()) +
+                      " configured product(s) and confirms every purchase; no money changes hands");
+    store_ = std::make_unique<engine::SandboxStore>(std::move(products));
+    engine::StoreService::Install(store_.get());
 }
 
 bool GameApp::Load(std::string* error) {
@@ -54,6 +69,7 @@ bool GameApp::Load(std::string* error) {
     std::shared_ptr<engine::Font> font = engine::Font::Load(fontPath, &why);
     if (!font) return fail("The game's font " + fontPath + " cannot be read: " + why);
     engine::Text::SetDefaultFont(std::move(font));
+    if (options_.sandboxStore && !store_) InstallSandboxStore();
     return true;
 }
 

@@ -17,6 +17,7 @@
 namespace engine {
 class AudioBackend;
 class AudioEngine;
+class StoreService;
 class World;
 }  // namespace engine
 
@@ -35,6 +36,9 @@ public:
         std::filesystem::path assets;
         // Empty: a silent backend that follows the world's real clock (tests, screenshots, no device).
         AudioDevice audioDevice;
+        // The sandbox store (configured products, every purchase confirmed, nothing charged) instead of
+        // the desktop one, which has no store connected.
+        bool sandboxStore = false;
     };
 
     explicit GameApp(Options options);
@@ -42,8 +46,8 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Loads everything the main scene needs. False with `error` naming the broken file or record; the
-    // game must not start then.
+    // Loads everything the main scene needs (and installs the sandbox store when asked for). False with
+    // `error` naming the broken file or record; the game must not start then.
     bool Load(std::string* error);
 
     // Attaches the audio to world, registers the main scene and loads it now. Call once, after Load.
@@ -55,10 +59,13 @@ public:
     const std::filesystem::path& assets() const { return options_.assets; }
 
 private:
+    void InstallSandboxStore();
+
     Options options_;
     std::unique_ptr<engine::AudioEngine> audio_;
     std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<SceneSprites> sprites_;
+    std::unique_ptr<engine::StoreService> store_;  // installed while the app lives; none: the desktop store
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -80,6 +81,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
+    out.shop = ShopScreenBuilder::Build(builder, *screens, *out.newDay.newDayButton->gameObject().parent(),
+                                        out.hud.cash, catalogue);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
@@ -89,8 +92,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
-    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
-                  out.endOfDay.panel};
+    ui.screens = {out.mainMenu.panel,    out.newDay.panel,   out.customer.panel,
+                  out.preparation.panel, out.endOfDay.panel, out.shop.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

@@ -57,6 +57,28 @@ SceneBuilder::SceneBuilder(SceneSprites& sprites, const std::filesystem::path& a
 
 SceneBuilder::~SceneBuilder() = default;
 
+namespace {
+
+struct TemplateSource {
+    SceneSprites* sprites = nullptr;
+    std::filesystem::path assets;
+};
+
+TemplateSource& KeptForTemplates() {
+    static TemplateSource source;
+    return source;
+}
+
+}  // namespace
+
+void SceneBuilder::KeepForTemplates() const {
+    KeptForTemplates() = {sprites_, assets_};
+}
+
+SceneBuilder SceneBuilder::ForTemplate() {
+    return SceneBuilder(*KeptForTemplates().sprites, KeptForTemplates().assets);
+}
+
 engine::Object* SceneBuilder::Node(std::string_view name, engine::Object* parent, const Place& place) {
     engine::Object* object = engine::Object::Create(name, parent);
     engine::RectTransform& rect = object->transform();

@@ -126,6 +126,11 @@ public:
     // A canvas group on the object, with the given alpha and input flags.
     static engine::CanvasGroup* Group(engine::Object& object, float alpha, bool blocksInput);
 
+    // Keeps this builder's sprites and assets for the templates the pool builds later, after the scene's
+    // builder is gone; ForTemplate makes a builder over what was kept last.
+    void KeepForTemplates() const;
+    static SceneBuilder ForTemplate();
+
     // Every sprite id and term asked for so far, in the order asked.
     const std::vector<std::string>& spriteIds() const { return spriteIds_; }
     // The asset folder the scene is built from, and its bold font (null when it could not be read).

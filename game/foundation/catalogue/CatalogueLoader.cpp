@@ -226,6 +226,18 @@ private:
         ReadEntryList(reader, root, "offersData", "an offer", database.offersData);
         ReadEntryList(reader, root, "itemsData", "a shop item", database.itemsData);
         ReadEntryList(reader, root, "decorData", "a decor skin", database.decorData);
+        WarnRealCurrencySkins(database.decorData);
+    }
+
+    // A decor skin priced in real currency is unlocked by a tap without any payment; the game sells
+    // nothing that way, so one in the data is most likely a mistake.
+    static void WarnRealCurrencySkins(const std::vector<const ShopSkinScriptableObject*>& skins) {
+        for (const ShopSkinScriptableObject* skin : skins) {
+            if (skin->purchaseCurrency != PurchaseCurrency::RealCurrency) continue;
+            engine::Log::Warning(
+                "shop.json: decor skin '" + skin->key +
+                "' is priced in real currency: a tap in the shop unlocks it without payment");
+        }
     }
 
     void ReadRecipe(CatalogueReader& reader, const Json& object, DrinkRecipeScriptableObject& recipe) {

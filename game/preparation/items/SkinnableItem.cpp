@@ -5,7 +5,7 @@
 #include "engine/platform/Text.h"
 #include "engine/ui/Image.h"
 #include "game/day/GameManager.h"
-#include "game/day/UnlockableItem.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopSkinScriptableObject.h"
 #include "game/foundation/catalogue/SkinScriptableObject.h"
@@ -19,22 +19,6 @@ namespace {
 const ShopDatabaseScriptableObject* Shop() {
     GameManager* game = GameManager::Instance();
     return game != nullptr ? game->Settings().databases().shopDatabase : nullptr;
-}
-
-// Runs a shop entry's unlock against the save record and the scene's unlockable and skinnable objects.
-template <class F>
-void WithUnlockContext(F&& f) {
-    GameManager* game = GameManager::Instance();
-    GameDataVersion5* data = DataManager::GameData();
-    if (game == nullptr || data == nullptr) return;
-    const auto& unlockableItems = game->Settings().unlockableItems();
-    std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-    std::vector<ISkinnableItem*> skinnables;
-    for (ISkinTarget* target : game->Settings().skinnableItems()) {
-        if (auto* skinnable = dynamic_cast<ISkinnableItem*>(target)) skinnables.push_back(skinnable);
-    }
-    ShopUnlockContext context{data->unlockedShopItems, unlockables, skinnables};
-    f(context);
 }
 
 }  // namespace
@@ -113,7 +97,7 @@ void SkinnableItem::UnlockDefaultSkin(bool apply) {
     }
     const ShopSkinScriptableObject* entry = DefaultSkinEntry();
     if (entry == nullptr) return;
-    WithUnlockContext([entry, apply](ShopUnlockContext& context) {
+    ShopUnlocks::Run([entry, apply](ShopUnlockContext& context) {
         if (apply) {
             entry->Unlock(context);
         } else {

@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
@@ -20,6 +21,8 @@
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/ShopCardUI.h"
+#include "game/panels/ShopPanel.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -190,6 +193,15 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
+    // The shop, a skin bought with its reward overlay, and the skin on the table.
+    ShopPanel::Instance()->Open();
+    take("shop", 45);
+    DataManager::GameData()->cash = 1000;
+    for (ShopCardUI* card : ShopPanel::Instance()->decorCards())
+        if (card->ShopItem()->key == "storage_shelf_red") card->button->onClick().Invoke();
+    take("shop-reward", 50);
+    ShopPanel::Instance()->CloseRewardOverlay();
+    take("shop-bought", 30);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
