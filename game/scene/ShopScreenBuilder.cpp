@@ -147,18 +147,18 @@ int OverlaySlotCount(const Catalogue& catalogue) {
 
 void BuildDecor(SceneBuilder& builder, engine::Object& panel, ShopPanel& shop) {
     engine::Object* decor = builder.Node("Decor", &panel, Place::Fill(40, 40, 460, 130));
-    engine::Object* tabs = builder.Node("Tabs", decor, Place::Between({0, 1}, {1, 1}, 0, -80, 0, 0));
-    auto* row = tabs->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(8);
-    row->SetChildControlWidth(true);
-    row->SetChildControlHeight(true);
-    row->SetChildForceExpandWidth(true);
-    row->SetChildForceExpandHeight(true);
+    // Two rows of up to seven tabs: all thirteen categories fit with their labels readable.
+    engine::Object* tabs = builder.Node("Tabs", decor, Place::Between({0, 1}, {1, 1}, 0, -148, 0, 0));
+    auto* rows = tabs->AddComponent<engine::GridLayoutGroup>();
+    rows->SetCellSize({(1280 - 6 * 8) / 7.0f, 70});
+    rows->SetSpacing({8, 8});
+    rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    rows->SetConstraintCount(7);
     shop.categoryTabsParent = &tabs->transform();
     shop.categoryToggleGroup = tabs->AddComponent<engine::ToggleGroup>();
 
     engine::Image* view =
-        builder.Tint("Cards", decor, Place::Fill(0, 0, 0, 96), {0.23f, 0.14f, 0.086f, 0.08f});
+        builder.Tint("Cards", decor, Place::Fill(0, 0, 0, 164), {0.23f, 0.14f, 0.086f, 0.08f});
     view->SetRaycastTarget(true);  // a drag on the gaps between cards scrolls too
     view->gameObject().AddComponent<engine::RectMask>();
     engine::Object* content = builder.Node("Content", &view->gameObject(), Place::Between({0, 1}, {1, 1}));
@@ -317,7 +317,7 @@ ShopScreenBuilder::Objects ShopScreenBuilder::Build(SceneBuilder& builder, engin
     BuildOffers(builder, *panel, catalogue, out);
     BuildOverlay(builder, screen, catalogue, *out.shop, out);
     out.shopButton =
-        builder.Button("ShopButton", &newDayCard, Place::At({1, 0}, {0.5f, 0.5f}, {-84, 84}, {120, 120}),
+        builder.Button("ShopButton", &newDayCard, Place::At({1, 0}, {0.5f, 0.5f}, {-72, 78}, {112, 112}),
                        "ui/button_shop", [] {
                            if (ShopPanel* shop = ShopPanel::Instance()) shop->Open();
                        });

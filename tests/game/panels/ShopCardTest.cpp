@@ -24,18 +24,19 @@ struct TapCase {
     const char* worn;  // the shelf's skin after
     bool saved;        // the tap wrote the save file
     bool refused;      // the card shook
+    SoundType sound;   // the sound the tap played
 };
 
 TEST_F(ShopCardTest, ATapBuysEquipsOrRefuses) {
     const TapCase cases[] = {
         {"cash equal to the price buys, equips and saves", "storage_shelf_red", false, 150, true, 0,
-         "storage_shelf_red", true, false},
+         "storage_shelf_red", true, false, SoundType::PurchaseSuccess},
         {"a price above the cash is refused", "storage_shelf_red", false, 149.5f, false, 149.5f,
-         "storage_shelf_silver", false, true},
+         "storage_shelf_silver", false, true, SoundType::Reject},
         {"an owned skin is equipped without a save", "storage_shelf_red", true, 0, true, 0,
-         "storage_shelf_red", false, false},
+         "storage_shelf_red", false, false, SoundType::Button},
         {"the skin worn now is refused", "storage_shelf_silver", true, 500, true, 500, "storage_shelf_silver",
-         false, true},
+         false, true, SoundType::Reject},
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,6 +51,7 @@ TEST_F(ShopCardTest, ATapBuysEquipsOrRefuses) {
         const engine::Vector2 rest = card->transform().anchoredPosition();
         DeleteSave();
         Tap(*card);
+        EXPECT_TRUE(Playing(c.sound)) << EnumMemberName(c.sound);
         Seconds(0.1f);
         EXPECT_EQ(card->transform().anchoredPosition() != rest, c.refused);
         Seconds(0.5f);

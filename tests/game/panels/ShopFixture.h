@@ -21,6 +21,7 @@
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/SaveFile.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/panels/ShopCardUI.h"
 #include "game/panels/ShopPanel.h"
 #include "game/preparation/items/SkinnableItem.h"
@@ -96,6 +97,12 @@ public:
         return std::find(ids.begin(), ids.end(), Skin(key).id) != ids.end();
     }
     void Tap(ShopCardUI& card) { card.button->onClick().Invoke(); }
+    // Some sound-effect slot plays the type now.
+    static bool Playing(SoundType type) {
+        for (const AudioSourceSlot& slot : SoundManager::Instance()->soundEffectAudioSourceSlots)
+            if (slot.audioSourceSoundType == type) return true;
+        return false;
+    }
     // What the table's object of that type wears now.
     const SkinScriptableObject* Worn(ItemType type) {
         for (ISkinTarget* target : GameManager::Instance()->Settings().skinnableItems()) {

@@ -39,6 +39,7 @@ TEST_F(StoreOfferTest, WithoutAStoreTheOfferShowsNoPriceAndAPurchaseFails) {
     EXPECT_TRUE(headless->log().Contains(engine::LogLevel::Info,
                                          std::string("Failed IAP id:") + kProduct + " Purchase"));
     EXPECT_FLOAT_EQ(Data().cash, 10);
+    EXPECT_TRUE(Playing(SoundType::Reject));
 }
 
 TEST_F(StoreOfferTest, ASecondShakeDuringTheFirstLeavesTheCardWhereItWas) {
@@ -65,6 +66,7 @@ TEST_F(SandboxOfferTest, TheSandboxQuotesItsPriceAndItsRewardIsSavedAtOnce) {
     EXPECT_TRUE(headless->log().Contains(engine::LogLevel::Info,
                                          std::string("Success IAP id:") + kProduct + " Purchase"));
     EXPECT_FLOAT_EQ(Data().cash, 1005);
+    EXPECT_TRUE(Playing(SoundType::PurchaseSuccess));
     std::unique_ptr<GameDataVersion5> saved = Saved();
     ASSERT_NE(saved, nullptr) << "a reward paid for with real money is written at once";
     EXPECT_FLOAT_EQ(saved->cash, 1005);

@@ -9,6 +9,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
@@ -202,6 +203,13 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("shop-reward", 50);
     ShopPanel::Instance()->CloseRewardOverlay();
     take("shop-bought", 30);
+    // The tabs and cards in a right-to-left language.
+    engine::Localization& localization = engine::Localization::Instance();
+    const std::string language = localization.CurrentLanguage();
+    for (const std::string& name : localization.EnabledLanguages())
+        if (localization.GetLanguageCode(name) == "ku") localization.SetCurrentLanguage(name);
+    take("shop-ku", 5);
+    localization.SetCurrentLanguage(language);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;

@@ -167,6 +167,26 @@ TEST(CatalogueLoader, RejectsSoundsOutOfOrderOrWithoutPitch) {
     }
 }
 
+// A decor skin priced in real currency is kept (a tap unlocks it without payment) but named in a warning;
+// the shipped catalogue has none.
+TEST(CatalogueLoader, WarnsOfADecorSkinPricedInRealCurrency) {
+    const std::string warning = "is priced in real currency: a tap in the shop unlocks it without payment";
+    {
+        engine::LogCapture capture;
+        ASSERT_NE(CatalogueLoader::Load(fs::path(ZV_ASSET_DIR) / "catalogue").catalogue, nullptr);
+        EXPECT_FALSE(capture.ContainsPart(engine::LogLevel::Warning, warning));
+    }
+    CatalogueCopy copy;
+    copy.Edit("shop.json", [](Json& j) {
+        for (Json& entry : j["entries"])
+            if (entry["key"] == "kettle_gold") entry["purchaseCurrency"] = 1;
+    });
+    engine::LogCapture capture;
+    EXPECT_NE(CatalogueLoader::Load(copy.folder()).catalogue, nullptr);
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, "shop.json: decor skin 'kettle_gold' " + warning));
+}
+
 TEST(CatalogueLoader, RejectsUnreadableFiles) {
     CatalogueCopy copy;
     copy.Replace("drinks.json", "drinks_not_json.json");
