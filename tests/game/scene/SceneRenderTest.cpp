@@ -210,6 +210,11 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         if (localization.GetLanguageCode(name) == "ku") localization.SetCurrentLanguage(name);
     take("shop-ku", 5);
     localization.SetCurrentLanguage(language);
+    // The red shelf bought above stands on the table.
+    UIManager::Instance()->OpenScreen(ScreenID::Customer, true);
+    take("back-to-counter", 40);
+    game.OpenPreparationPanel();
+    take("preparation-bought-skin", 45);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
