@@ -49,8 +49,10 @@ void ScrollRect::SetNormalized(float value, int axis) {
     Rect c, v;
     Bounds(c, v);
     const float cMin = axis == 0 ? c.x : c.y, vMin = axis == 0 ? v.x : v.y;
-    const float hidden = std::max(0.0f, axis == 0 ? c.width - v.width : c.height - v.height);
-    const float wantedMin = vMin - Mathf::Clamp01(value) * hidden;
+    const float hidden = axis == 0 ? c.width - v.width : c.height - v.height;
+    // A content too small to scroll rests where a drag leaves it: at the top (vertical) or left.
+    const float wantedMin =
+        hidden <= 0 ? (axis == 0 ? vMin : v.yMax() - c.height) : vMin - Mathf::Clamp01(value) * hidden;
     // The content sits in the viewport, so a shift in view space is a shift of its anchored position.
     Vector2 anchored = content->anchoredPosition();
     const float shift = wantedMin - cMin;

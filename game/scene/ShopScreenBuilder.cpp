@@ -15,11 +15,13 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/foundation/catalogue/Catalogue.h"
 #include "game/foundation/catalogue/ShopBundleScriptableObject.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -40,7 +42,6 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr Vector2 kCardSize{232, 300};
-constexpr int kColumns = 5;
 constexpr float kSlotSize = 240;
 
 TextStyle Style(float size, Color color, bool bold = false) {
@@ -146,19 +147,24 @@ int OverlaySlotCount(const Catalogue& catalogue) {
 }
 
 void BuildDecor(SceneBuilder& builder, engine::Object& panel, ShopPanel& shop) {
+    // The tab row on top takes as many rows as the width needs (two on a wide screen); the cards the rest.
     engine::Object* decor = builder.Node("Decor", &panel, Place::Fill(40, 40, 460, 130));
-    // Two rows of up to seven tabs: all thirteen categories fit with their labels readable.
-    engine::Object* tabs = builder.Node("Tabs", decor, Place::Between({0, 1}, {1, 1}, 0, -148, 0, 0));
+    auto* column = decor->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(16);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    column->SetChildForceExpandHeight(false);
+    engine::Object* tabs = builder.Node("Tabs", decor, Place::Fill());
     auto* rows = tabs->AddComponent<engine::GridLayoutGroup>();
-    rows->SetCellSize({(1280 - 6 * 8) / 7.0f, 70});
+    rows->SetCellSize({146, 70});
     rows->SetSpacing({8, 8});
-    rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    rows->SetConstraintCount(7);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
     shop.categoryTabsParent = &tabs->transform();
     shop.categoryToggleGroup = tabs->AddComponent<engine::ToggleGroup>();
 
-    engine::Image* view =
-        builder.Tint("Cards", decor, Place::Fill(0, 0, 0, 164), {0.23f, 0.14f, 0.086f, 0.08f});
+    engine::Image* view = builder.Tint("Cards", decor, Place::Fill(), {0.23f, 0.14f, 0.086f, 0.08f});
+    view->gameObject().AddComponent<engine::LayoutElement>()->SetFlexibleHeight(1);
     view->SetRaycastTarget(true);  // a drag on the gaps between cards scrolls too
     view->gameObject().AddComponent<engine::RectMask>();
     engine::Object* content = builder.Node("Content", &view->gameObject(), Place::Between({0, 1}, {1, 1}));
@@ -167,8 +173,6 @@ void BuildDecor(SceneBuilder& builder, engine::Object& panel, ShopPanel& shop) {
     grid->SetCellSize(kCardSize);
     grid->SetSpacing({20, 20});
     grid->SetPadding({16, 16, 16, 16});
-    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(kColumns);
     grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
     content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -302,8 +306,7 @@ ShopScreenBuilder::Objects ShopScreenBuilder::Build(SceneBuilder& builder, engin
     out.shop = screen.AddComponent<ShopPanel>();
     builder.Tint("Dim", &screen, Place::Fill(), {0.12f, 0.07f, 0.04f, 0.55f})->SetRaycastTarget(true);
     engine::Object* panel =
-        &builder.Picture("Panel", &screen, Place::At({0.5f, 0.5f}, {0, -20}, {1780, 960}), "ui/panel")
-             ->gameObject();
+        &builder.Picture("Panel", &screen, Place::Fill(70, 40, 70, 80), "ui/panel")->gameObject();
     engine::Image* ribbon = builder.Picture(
         "Ribbon", panel, Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {560, 120}), "ui/panel_dark");
     TextStyle heading = Style(56, SceneBuilder::kCream, true);

@@ -118,6 +118,15 @@ TEST_F(ScrollViewTest, NormalisedPositionsMapOntoTheHiddenPart) {
     EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
 }
 
+TEST_F(ScrollViewTest, AContentTooSmallToScrollRestsAtTheTopLeftAtAnyPosition) {
+    content->transform().SetSizeDelta({300, 200});
+    for (float value : {0.0f, 0.5f, 1.0f}) {
+        scroll->SetVerticalNormalizedPosition(value);
+        scroll->SetHorizontalNormalizedPosition(value);
+        EXPECT_EQ(content->transform().anchoredPosition(), Vector2(0, 0)) << value;
+    }
+}
+
 TEST_F(ScrollViewTest, DraggingScrollsClampedAndTakesTheClickAwayFromAButton) {
     // Start on the card and drag up and to the left: the view scrolls, the card is not clicked.
     MouseDrag({200, 300}, {100, 400});

@@ -2,6 +2,7 @@
 // (scene-*.png, for a person to look at), and fails when a frame cannot be drawn or anything warns.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -69,10 +70,15 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     auto backend = engine::SdlBackend::Create(options, &error);
     if (!backend) GTEST_SKIP() << "SDL cannot make an offscreen software renderer: " << error;
 
-    engine::World world;
-    app.Start(world);
     const std::string prefix =
         (engine::DataFolder::Path() / ("scene-" + std::string(shot.name) + "-")).string();
+    // Each picture set plays on a new game of its own: the shop's purchase writes a save, which the next
+    // set (or one drawn at the same time) must not start from.
+    const std::filesystem::path saves = engine::DataFolder::Path() / ("save-" + std::string(shot.name));
+    std::filesystem::remove_all(saves);
+    engine::DataFolder::Override(saves);
+    engine::World world;
+    app.Start(world);
     // Frames run undrawn up to the last one, which is drawn and saved.
     auto take = [&](const char* screen, int frames) {
         backend->Detach();
@@ -218,6 +224,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
+    engine::DataFolder::Override({});
+    std::filesystem::remove_all(saves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, SceneRenderTest,
