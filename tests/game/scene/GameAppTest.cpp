@@ -7,6 +7,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/services/store/SandboxStore.h"
 #include "engine/ui/MaterialEffects.h"
 #include "game/scene/GameApp.h"
 #include "support/HeadlessWorld.h"
@@ -32,6 +33,30 @@ TEST(GameApp, StartsWithTheGamesNameIconAndLooks) {
     EXPECT_EQ(engine::AppInfo::Name(), "Zimbrel Vrel");
     EXPECT_EQ(engine::MaterialEffects::Names().brightness, "_HsvBright");
     EXPECT_EQ(engine::MaterialEffects::Names().shineLocation, "_ShineLocation");
+}
+
+// The store is the desktop one (nothing connected) unless the sandbox is asked for; the sandbox sells the
+// products of the store configuration beside the catalogue, and goes with the app.
+TEST(GameApp, ChoosesTheSandboxStoreOnlyWhenAskedAndKeepsItWhileItLives) {
+    for (bool sandbox : {false, true}) {
+        SCOPED_TRACE(sandbox);
+        GameApp::Options options{ZV_ASSET_DIR, {}};
+        options.sandboxStore = sandbox;
+        {
+            GameApp app(options);
+            std::string error;
+            ASSERT_TRUE(app.Load(&error)) << error;
+            engine::StoreService& store = engine::StoreService::Current();
+            EXPECT_STREQ(store.Name(), sandbox ? "sandbox" : "desktop");
+            if (sandbox) {
+                const auto& products = static_cast<engine::SandboxStore&>(store).products();
+                ASSERT_EQ(products.size(), 1u);
+                EXPECT_EQ(products[0].sells, "cash");
+                EXPECT_EQ(products[0].price, "$0.99");
+            }
+        }
+        EXPECT_STREQ(engine::StoreService::Current().Name(), "desktop");
+    }
 }
 
 TEST(GameApp, ReadsOnlyTheAssetFolderItIsGiven) {
