@@ -50,6 +50,7 @@ TEST_F(ShopCardTest, ATapBuysEquipsOrRefuses) {
         ASSERT_NE(card, nullptr);
         const engine::Vector2 rest = card->transform().anchoredPosition();
         DeleteSave();
+        const size_t saves = Saves();
         Tap(*card);
         EXPECT_TRUE(Playing(c.sound)) << EnumMemberName(c.sound);
         Seconds(0.1f);
@@ -62,6 +63,7 @@ TEST_F(ShopCardTest, ATapBuysEquipsOrRefuses) {
         EXPECT_FLOAT_EQ(Data().cash, c.cashLeft);
         ASSERT_NE(Worn(ItemType::StorageShelf), nullptr);
         EXPECT_EQ(Worn(ItemType::StorageShelf), Skin(c.worn).skinData);
+        EXPECT_EQ(Saves() - saves, c.saved ? 1u : 0u);
         std::unique_ptr<GameDataVersion5> saved = Saved();
         ASSERT_EQ(saved != nullptr, c.saved);
         if (saved) {

@@ -117,6 +117,13 @@ public:
         return std::filesystem::exists(path) ? SaveFile(path).Load() : nullptr;
     }
     void DeleteSave() { std::filesystem::remove(DataManager::SaveFilePath()); }
+    // The save file's writes so far, by their log lines.
+    size_t Saves() {
+        size_t n = 0;
+        for (const std::string& line : headless->log().Texts(engine::LogLevel::Info))
+            n += line.starts_with("saved to: ") ? 1 : 0;
+        return n;
+    }
 
     static inline GameApp* app_ = nullptr;
     static inline bool loaded_ = false;
