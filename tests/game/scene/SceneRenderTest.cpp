@@ -206,7 +206,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     DataManager::GameData()->cash = 1000;
     for (ShopCardUI* card : ShopPanel::Instance()->decorCards())
         if (card->ShopItem()->key == "storage_shelf_red") card->button->onClick().Invoke();
-    take("shop-reward", 50);
+    take("shop-reward", 26);
     ShopPanel::Instance()->CloseRewardOverlay();
     take("shop-bought", 30);
     // The tabs and cards in a right-to-left language.
