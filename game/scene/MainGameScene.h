@@ -18,6 +18,7 @@
 #include "game/scene/PauseMenuBuilder.h"
 #include "game/scene/PreparationScreenBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
+#include "game/scene/StoryPanelsBuilder.h"
 #include "game/scene/SupportToolsBuilder.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ public:
         PauseMenuBuilder::Objects pauseMenu;
         SupportToolsBuilder::Objects supportTools;
         LanguageWindowBuilder::Objects languageWindow;
+        StoryPanelsBuilder::Objects story;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };
 
