@@ -17,6 +17,7 @@
 #include "game/customers/CustomerManager.h"
 #include "game/customers/OrderBubble.h"
 #include "game/customers/SatisfactionBar.h"
+#include "game/customers/SpeechBubble.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
@@ -241,6 +242,10 @@ void CustomerController::OnPointerDown(engine::PointerEventData&) {
     }
     if (isCustomerServed) return;
     engine::Log::Info(engine::Format("isStoryFinished: {0}", engine::Fmt::Bool(IsStoryFinished())));
+    if (IsTalking()) {
+        if (!speechBubble->InteractWithDialogue()) EndTalk();
+        return;
+    }
     TapPop();
     PlayBySex(SoundType::FemaleAcceptingCustomerOrder, SoundType::MaleAcceptingCustomerOrder);
     game->SetDecreasingSatisfactionPaused(false);
@@ -372,21 +377,37 @@ void CustomerController::FadeIn() {
     arrival.Insert(0, engine::DoAnchorPos(transform(), customerInitialAnchoredPosition, 0.4f));
     arrival.Insert(0, engine::DoScaleY(transform(), 1.1f, 0.4f));
     arrival.Insert(0.4f, engine::DoScaleY(transform(), 1, 0.1f));
-    // The story day's first customer talks before it orders; until the speech bubble exists the talk
-    // is over at once, so every customer shows its order on arrival.
-    arrival.InsertCallback(0, [self = engine::Handle<CustomerController>(this)] {
-        if (CustomerController* c = self.Get()) c->ShowOrder();
-    });
-    if (isFirstCustomerOfDay()) {
-        if (GameManager* game = GameManager::Instance()) game->SetTimeProgressing(true);
+    if (speechBubble != nullptr) speechBubble->FindAndPickDialogue();
+    if (IsTalking()) {
+        arrival.InsertCallback(0, [self = engine::Handle<CustomerController>(this)] {
+            if (CustomerController* c = self.Get()) c->speechBubble->Show();
+        });
+    } else {
+        arrival.InsertCallback(0, [self = engine::Handle<CustomerController>(this)] {
+            if (CustomerController* c = self.Get()) c->ShowOrder();
+        });
+        if (isFirstCustomerOfDay()) {
+            if (GameManager* game = GameManager::Instance()) game->SetTimeProgressing(true);
+        }
     }
     arrival.InsertCallback(0.5f, [self = engine::Handle<CustomerController>(this)] {
         CustomerController* c = self.Get();
         if (c == nullptr) return;
         c->StartIdle();
-        c->decreaseSatisfaction = true;
+        if (!c->IsTalking()) c->decreaseSatisfaction = true;
         c->PlayBySex(SoundType::FemaleCustomerHello, SoundType::MaleCustomerHello);
     });
+}
+
+bool CustomerController::IsTalking() const {
+    return speechBubble != nullptr && isFirstCustomerOfDay() && speechBubble->IsDialogueRemaining() &&
+           !IsStoryFinished();
+}
+
+void CustomerController::EndTalk() {
+    ShowOrder();
+    decreaseSatisfaction = true;
+    if (GameManager* game = GameManager::Instance()) game->SetTimeProgressing(true);
 }
 
 void CustomerController::StartIdle() {

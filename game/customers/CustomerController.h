@@ -32,6 +32,7 @@ namespace game {
 
 class OrderBubble;
 class PreparationSteps;
+class SpeechBubble;
 
 class CustomerController : public engine::Component,
                            public engine::IPointerDownHandler,
@@ -81,6 +82,7 @@ public:
     engine::Tween shakeOrderCardTween;
     float shakeAmount = 5;
     PickedDrinkRecipe currentPickedDrinkDrinkRecipe;
+    SpeechBubble* speechBubble = nullptr;
 
     // Stores the look, shows its normal face and takes the type's patience and income.
     void SetCustomerAppearance(const CustomerAppearance& appearance);
@@ -129,6 +131,10 @@ private:
     void PlayBySex(SoundType female, SoundType male) const;
     void ShowOrder();
     void StartIdle();
+    // The story day's first customer talks before it orders.
+    bool IsTalking() const;
+    // The talk is over: the order shows, patience drains and the day's clock starts.
+    void EndTalk();
 
     Face face_ = Face::Normal;
 };

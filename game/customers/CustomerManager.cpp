@@ -325,7 +325,7 @@ void CustomerManager::CleanCustomer(CustomerController& customer) {
 }
 
 void CustomerManager::ClearCrowdOccupants() {
-    crowd.ClearOccupants();
+    crowd.ClearCrowd();
     for (OrderBubblePopup* popup : {orderBubblePopup, orderBubblePopupVIP}) {
         if (popup != nullptr) popup->HideImmediately();
     }

@@ -4,7 +4,7 @@
 // general and city presets, the special China customer), the spawn loop that fills free slots during the
 // day, the hand-back through which the last departure after the day's end closes the day, and the
 // enlarging of the order cards while a filled cup is dragged, and which customer a dropped cup reaches.
-// The crowd behind the counter is called where the loop needs it.
+// It owns the crowd behind the counter, which the loop grows and promotes from.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -51,14 +51,14 @@ public:
     PresetBag polledGeneralPresets;
     PresetBag polledCulturalPresets;
     engine::Sequence cardDrawingSequence;
-    BackgroundCrowd crowd;
+    BackgroundCrowd crowd{*this};
 
     // The day's first customer in the first free slot. When none can be made (no order, no look, no
     // slot), the day cannot run: its clock ends at once and the empty counter closes it.
     void GenerateFirstCustomer() override;
     void StopGeneratingCustomers() override;
     void StartCrowdLeaveSequence() override { crowd.StartCrowdLeaveSequence(); }
-    // The day's reset of the counter: the crowd forgets its members and both order popups close.
+    // The day's reset of the counter: the crowd goes back to the pool and both order popups close.
     void ClearCrowdOccupants() override;
     bool HasCustomersAtCounter() const override { return !customerDataQueue.empty(); }
 

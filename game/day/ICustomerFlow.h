@@ -14,7 +14,7 @@ public:
     virtual void StopGeneratingCustomers() = 0;
     // Sends the background crowd away.
     virtual void StartCrowdLeaveSequence() = 0;
-    // Forgets who stands in the crowd layers (a day's reset).
+    // Takes every crowd member off the street at once (a day's reset).
     virtual void ClearCrowdOccupants() = 0;
     // True while someone stands at the counter.
     virtual bool HasCustomersAtCounter() const = 0;

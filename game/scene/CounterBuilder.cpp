@@ -14,6 +14,7 @@
 #include "game/customers/SatisfactionBar.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/StoryPanelsBuilder.h"
 
 namespace game {
 
@@ -131,6 +132,7 @@ void BuildCustomer(engine::Object& root) {
     for (OrderBubble* bubble : {customer->orderCardBubbleCustomer, customer->orderCardBubbleCustomerVIP}) {
         bubble->canvasGroup->SetBlocksRaycasts(false);  // taps on the bubble reach the customer
     }
+    customer->speechBubble = StoryPanelsBuilder::BuildSpeechBubble(builder, root);
 }
 
 OrderBubblePopup* BuildPopup(SceneBuilder& builder, engine::Object& parent, const char* name,

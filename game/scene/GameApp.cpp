@@ -20,6 +20,7 @@
 #include "game/scene/ShopScreenBuilder.h"
 #include "game/screens/LanguageController.h"
 #include "game/screens/LocalizationSetup.h"
+#include "game/screens/ScreenResolutionWatcher.h"
 
 namespace game {
 
@@ -89,6 +90,7 @@ void GameApp::Start(engine::World& world) {
     engine::Platform& platform = engine::Platform::Current();
     platform.SetWindowTitle(GameIdentity::kName);
     platform.SetWindowIcon(sprites_->FileOf(GameIdentity::kIconSprite));
+    ScreenResolutionWatcher::ResetForLoad();  // before any scene object listens to it
     MainGameScene::Register(*catalogue_, *sprites_, options_.assets);
     engine::SceneManager::LoadScene(MainGameScene::kName);
 }

@@ -13,11 +13,13 @@
 #include "game/day/GameManager.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/scene/BackdropBuilder.h"
+#include "game/scene/CrowdBuilder.h"
 #include "game/scene/CustomersBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/StoryPanelsBuilder.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -73,6 +75,9 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.counter =
         CounterBuilder::Build(builder, out.customer.panel->gameObject(), out.customer.counter->gameObject());
     CounterBuilder::Wire(out.counter, *out.customerManager);
+    CrowdBuilder::Wire(CrowdBuilder::Build(builder, out.customer.panel->gameObject(),
+                                           *out.counter.customerSlots.front()->parent()),
+                       out.customerManager->crowd);
     out.preparation = PreparationScreenBuilder::Build(builder, *screens, game);
     out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject,
                                                catalogue, game);
@@ -85,6 +90,9 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
                                         out.hud.cash, catalogue);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
+    out.story = StoryPanelsBuilder::Build(
+        builder, {canvasObject, popups, &out.customer.panel->gameObject(),
+                  &out.preparation.panel->gameObject(), &out.newDay.panel->gameObject()});
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);

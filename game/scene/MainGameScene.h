@@ -19,6 +19,7 @@
 #include "game/scene/PreparationScreenBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/ShopScreenBuilder.h"
+#include "game/scene/StoryPanelsBuilder.h"
 #include "game/scene/SupportToolsBuilder.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ public:
         SupportToolsBuilder::Objects supportTools;
         LanguageWindowBuilder::Objects languageWindow;
         ShopScreenBuilder::Objects shop;
+        StoryPanelsBuilder::Objects story;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };
 

@@ -370,6 +370,7 @@ TEST_F(MainSceneTest, NewDayClickDuringTheScreenChangeStillOpensTheCustomerScree
     GameManager& game = *scene.gameManager;
     UIManager& ui = *scene.uiManager;
     DataManager::GameData()->SetDayGameTime(DayGameTime(2, 7, 30));
+    DataManager::GameData()->comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
     Click(scene.mainMenu.tapArea->transform());
     ASSERT_EQ(ui.currentScreenId, ScreenID::NewDay);
     // The button slides in with its screen: click it once it moves slowly enough for a press and a

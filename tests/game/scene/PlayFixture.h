@@ -18,6 +18,7 @@
 #include "game/customers/OrderBubble.h"
 #include "game/day/GameManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/ComicPanel.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
@@ -28,9 +29,9 @@
 namespace game::testing {
 
 // The real main scene, headless, played with the mouse through the injector on the stepped clock: a new
-// game (no save, no language chosen) started from the main menu, the language confirmed, and the day's
-// first customer showing its order. Helpers press, move and release the mouse and find the table's
-// places the way a player sees them: by where they are drawn.
+// game (no save, no language chosen) started from the main menu, the language confirmed, the intro comic
+// and the rival's talk tapped through, and the day's first customer showing its order. Helpers press, move
+// and release the mouse and find the table's places the way a player sees them: by where they are drawn.
 class PlayFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -48,10 +49,24 @@ public:
         headless.Step(60);
         ClickButton("ConfirmButton");
         Seconds(1);  // the window fades away
+        WatchTheStory();
         for (int frame = 0; frame < 10 * 60 && !Servable(); ++frame) headless.Step();
         ASSERT_TRUE(Servable()) << "the first customer shows its order";
     }
     void TearDown() override { engine::Files::Delete(DataManager::SaveFilePath()); }
+    // A tap a frame through the intro comic, then taps on the rival until its talk is over.
+    void WatchTheStory() {
+        for (int tap = 0; tap < 20 && ComicPanel::Instance()->IsOpen(); ++tap) {
+            Click({960, 540});
+            Seconds(0.4f);
+        }
+        for (int frame = 0; frame < 2 * 60 && customers->customerDataQueue.empty(); ++frame) headless.Step();
+        for (int tap = 0; tap < 20 && !customers->customerDataQueue.empty() && !game->isTimeProgressing();
+             ++tap) {
+            Seconds(0.2f);
+            Click(OnCustomer(Customer()));
+        }
+    }
 
     static engine::Vector2 Centre(const engine::RectTransform& rect) {
         const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);

@@ -1,5 +1,6 @@
 // The whole first road, headless: the real main scene starts on its main menu, a tap on a new game
-// opens the language window and starts day 1 behind it, the first customer starts the clock, which runs
+// opens the language window and starts day 1 behind it; once the language is chosen the intro comic is
+// tapped through and the rival tells day 1's story, and the talk's end starts the clock, which runs
 // at Erbil's pace to 20:00 with dusk and night coming in; the first customer is served a wrong drink and
 // the others that come walk out unserved; the day closes exactly once on the end-of-day screen when the
 // last of them has left, the save lands in the data folder, and the end-of-day button leads on to the
@@ -21,10 +22,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "game/customers/CustomerController.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/LocationManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/ComicPanel.h"
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/GameApp.h"
@@ -40,6 +43,36 @@ int Closes(engine::HeadlessWorld& headless) {
         if (line.rfind("Open EndOfDay, Star Count: ", 0) == 0) ++closes;
     }
     return closes;
+}
+
+void ClickAt(engine::InputInjector& input, engine::HeadlessWorld& headless, engine::Vector2 at) {
+    input.PressMouse(at);
+    headless.Step();
+    input.ReleaseMouse(at);
+    headless.Step();
+}
+
+// Taps through every frame of the comic, then taps the talking first customer (on its head, above the
+// counter) until it shows its order. Returns the time of the tap that ended the talk.
+float WatchTheStory(engine::InputInjector& input, engine::HeadlessWorld& headless) {
+    for (int tap = 0; tap < 20 && ComicPanel::Instance()->IsOpen(); ++tap) {
+        ClickAt(input, headless, {960, 540});
+        headless.Step(30);
+    }
+    EXPECT_FALSE(ComicPanel::Instance()->IsOpen());
+    const CustomerManager& customers = *CustomerManager::Instance();
+    for (int frame = 0; frame < 120 && customers.customerDataQueue.empty(); ++frame) headless.Step();
+    EXPECT_FALSE(GameManager::Instance()->isTimeProgressing()) << "the clock waits for the talk";
+    float tappedAt = 0;
+    for (int tap = 0; tap < 20 && !GameManager::Instance()->isTimeProgressing(); ++tap) {
+        headless.Step(10);
+        tappedAt = engine::Time::time();
+        const engine::Rect r =
+            engine::RectTransformUtility::ScreenRect(customers.customerDataQueue.front()->transform());
+        ClickAt(input, headless, {r.x + r.width * 0.5f, r.y + r.height * 0.85f});
+    }
+    EXPECT_TRUE(GameManager::Instance()->isTimeProgressing());
+    return tappedAt;
 }
 
 void ClickButton(engine::InputInjector& input, engine::HeadlessWorld& headless, const std::string& name) {
@@ -77,16 +110,13 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_EQ(game.Clock().timeText()->text(), "07:30");
 
     // A tap anywhere on the main menu.
-    input.PressMouse({960, 400});
-    headless.Step();
-    input.ReleaseMouse({960, 400});
-    headless.Step();
-    const float tappedAt = engine::Time::time();
+    ClickAt(input, headless, {960, 400});
     ASSERT_NE(game.Settings().localizationWindow(), nullptr);
     EXPECT_TRUE(game.Settings().localizationWindow()->gameObject().activeSelf());
     headless.Step(60);  // the window has faded in and the day has started behind it 0.8 s after the tap
     EXPECT_EQ(ui.currentScreenId, ScreenID::Customer);
-    ClickButton(input, headless, "ConfirmButton");  // the language is chosen while the day runs
+    ClickButton(input, headless, "ConfirmButton");  // the language is chosen while the day starts
+    const float talkEndedAt = WatchTheStory(input, headless);
 
     const LocationSceneBinding* erbil = LocationManager::Instance()->GetSceneBinding(Location::Erbil);
     ASSERT_NE(erbil, nullptr);
@@ -117,8 +147,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_GE(game.Totals().customersGenerated, 2);
     EXPECT_GE(mostAtCounter, 2);
     EXPECT_LE(mostAtCounter, CounterBuilder::kSlots);
-    // The day ran at its city's pace: 90 s of clock after the language delay and the screen change.
-    const float dayLasted = endReachedAt - tappedAt;
+    // The day ran at its city's pace: 90 s of clock after the talk.
+    const float dayLasted = endReachedAt - talkEndedAt;
     EXPECT_GE(dayLasted, 90.0f);
     EXPECT_LE(dayLasted, 93.0f);
     EXPECT_TRUE(duskAndNightSeen);

@@ -25,6 +25,8 @@
 #include "game/foundation/save/DataManager.h"
 #include "game/panels/ShopCardUI.h"
 #include "game/panels/ShopPanel.h"
+#include "game/panels/ComicPanel.h"
+#include "game/panels/RecipePanel.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -90,9 +92,22 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
     take("language", 40);
     game.ShowLocaliztionPanle(false);
-    take("customer", 60);
-    // The first customer gets a cup and leaves; the spawn loop fills the counter behind it.
+    take("comic", 40);
+    // The intro comic, tapped through; then day 1's rival talks before ordering.
+    ComicPanel& comic = *ComicPanel::Instance();
+    for (int tap = 0; tap < 20 && comic.IsOpen(); ++tap) {
+        comic.TapOnComicPage();
+        for (int i = 0; i < 25; ++i) world.Step(1.0f / 60.0f);
+    }
+    take("story", 150);
     CustomerManager& customers = *CustomerManager::Instance();
+    for (int tap = 0; tap < 20 && !game.isTimeProgressing() && !customers.customerDataQueue.empty(); ++tap) {
+        engine::PointerEventData press;
+        customers.customerDataQueue.front()->OnPointerDown(press);
+        for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    }
+    take("customer", 60);
+    // The first customer gets a cup and leaves; the spawn loop fills the counter and the crowd behind it.
     if (!customers.customerDataQueue.empty()) {
         customers.customerDataQueue.front()->ServeOrder(PreparationSteps(Container::Zimbrel),
                                                         Container::Zimbrel);
@@ -181,6 +196,9 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         cup->OnEndDrag(carry);  // on nothing: it drops back to the table
         take("preparation-back", 90);
     }
+    RecipePanel::Instance()->Open();
+    take("recipe-book", 30);
+    RecipePanel::Instance()->Close();
     game.OpenMenu();
     take("pause", 5);
     {
