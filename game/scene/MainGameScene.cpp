@@ -15,6 +15,7 @@
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CrowdBuilder.h"
 #include "game/scene/CustomersBuilder.h"
+#include "game/scene/HeatingGameBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
@@ -82,6 +83,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.table = PreparationTableBuilder::Build(builder, *out.preparation.tableObjects, *canvasObject,
                                                catalogue, game);
     out.table.table->servingCounter = out.customerManager;
+    HeatingGameBuilder::Build(builder, *canvasObject);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);

@@ -33,6 +33,8 @@
 #include "game/preparation/pouring/Samovar.h"
 #include "game/preparation/vessels/Kettle.h"
 #include "game/preparation/vessels/Zimbrel.h"
+#include "game/scene/HeatingGameBuilder.h"
+#include "game/scene/MilkPanBuilder.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/SceneSprites.h"
 
@@ -190,7 +192,7 @@ protected:
     }
 };
 
-// The flames of a stove's plate: lit, flickering between their frames, while a kettle heats on it.
+// The flames of a stove's plate: lit, flickering between their frames, while a vessel heats on it.
 class PlateFlames : public engine::Component {
 public:
     static constexpr float kFrameSeconds = 0.15f;
@@ -202,8 +204,8 @@ public:
 protected:
     void Update() override {
         if (plate == nullptr || flames == nullptr) return;
-        const auto* kettle = dynamic_cast<const Kettle*>(plate->CurrentItem());
-        const bool lit = kettle != nullptr && kettle->isOnStove;
+        const auto* vessel = dynamic_cast<const FillableVessel*>(plate->CurrentItem());
+        const bool lit = vessel != nullptr && vessel->IsHeatingNow();
         if (flames->gameObject().activeSelf() != lit) flames->gameObject().SetActive(lit);
         if (!lit) return;
         const int frame = static_cast<int>(engine::Time::time() / kFrameSeconds) % 2;
@@ -535,7 +537,7 @@ public:
         }
     }
 
-    // The kettles are handed out from their shelf places; the pans still only stand there.
+    // The kettles and the milk pan are handed out from their shelf places; the coffee pan only stands there.
     void VesselStands(engine::Object& table) {
         struct Stand {
             ItemType type;
@@ -558,10 +560,14 @@ public:
             }
             Skin(*object, stand.type, stand.skin, images);
             std::vector<HighlightCondition> conditions;
-            if (const KettleKind* kettle = FindKettle(stand.type)) {
+            const KettleKind* kettle = FindKettle(stand.type);
+            const engine::Prefab* prefab = kettle != nullptr                 ? &KettleTemplate(*kettle)
+                                           : stand.type == ItemType::MilkPan ? &MilkPanTemplate()
+                                                                             : nullptr;
+            if (prefab != nullptr) {
                 images[0]->SetRaycastTarget(true);
                 auto* spawner = object->AddComponent<DragSpawnUI>();
-                spawner->dragPrefab = &KettleTemplate(*kettle);
+                spawner->dragPrefab = prefab;
                 spawner->dragPrefabItemType = stand.type;
                 Slot(*object, ItemLocation::InStorage, {stand.type});
                 auto* own = object->AddComponent<Item>();
@@ -625,23 +631,7 @@ public:
 
         // Its own heating gauge stands beside it while it heats.
         engine::Object* gauge = b_.Node("HeatingGauge", &root, Around(w * 0.5f + 30, 10, 36, 170));
-        auto* heating = gauge->AddComponent<HeatingGauge>();
-        heating->heatingGaugeCanvasGroup = SceneBuilder::Group(*gauge, 0, false);
-        b_.AddImage(*gauge, "scene/heating_gauge_back")->SetRaycastTarget(false);
-        engine::Object* region = b_.Node("Fill", gauge, Place::Fill(7, 8, 7, 8));
-        heating->fillRegion = &region->transform();
-        heating->heatingGaugeFillImage =
-            b_.Picture("FillImage", region, Place::Fill(), "scene/heating_gauge_fill");
-        heating->heatingGaugeFillImage->SetType(engine::ImageType::Filled);
-        heating->heatingGaugeFillImage->SetFillMethod(engine::FillMethod::Vertical);
-        heating->heatingGaugeFillStartImage = heating->heatingGaugeFillImage;
-        heating->greenZone = &b_.Picture("Zone", region, Place::At({0, 0}, {0, 0}, {0, 0}, {22, 20}),
-                                         "scene/gauge_zone", {1, 1, 1, 0.8f})
-                                  ->transform();
-        heating->heatingGaugeFillGradient.SetKeys(
-            {{{0.37f, 0.75f, 0.94f, 1}, 0}, {{0.96f, 0.76f, 0.11f, 1}, 0.6f}, {{0.96f, 0.31f, 0.23f, 1}, 1}},
-            {{1, 0}, {1, 1}});
-        kettle->heatingGauge = heating;
+        kettle->heatingGauge = HeatingGameBuilder::HeatingGaugeParts(b_, *gauge, 0, {7, 8}, 22);
 
         // The touch area; ingredients dropped on it find the kettle by its tag.
         engine::Image* zone = b_.Tint("DragZone", &root, Place::Fill(10, 0, 10, 10), {1, 1, 1, 0});
@@ -662,6 +652,14 @@ public:
                                PreparationTableBuilder::Objects unused;
                                Build(*TemplateBuilder(), *catalogue, unused).KettleParts(root, *k);
                            }});
+    }
+
+    const engine::Prefab& MilkPanTemplate() {
+        const Catalogue* catalogue = &c_;
+        return CupTemplates().emplace_back(engine::Prefab{"MilkPan", [catalogue](engine::Object& root) {
+                                                              MilkPanBuilder::PanParts(*TemplateBuilder(),
+                                                                                       *catalogue, root);
+                                                          }});
     }
 
     void SamovarAndStoves(engine::Object& table, PreparationTable& prep) {

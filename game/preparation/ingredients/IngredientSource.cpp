@@ -19,13 +19,13 @@
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/vessels/FillableVessel.h"
 #include "game/preparation/vessels/Kettle.h"
+#include "game/preparation/vessels/MilkPan.h"
 #include "game/preparation/vessels/Zimbrel.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kMilkPanTag = "MilkPan";
 constexpr const char* kTrayTag = "ServingTrayDropdown";
 
 void Play(SoundType sound) {
@@ -145,7 +145,7 @@ IngredientSource::Offer IngredientSource::OfferToVessel(engine::Object& under, b
                              " but has no " + what + "; the ingredient goes back");
         return Offer::Refused;
     };
-    if (under.CompareTag(Kettle::kTag) || under.CompareTag(kMilkPanTag)) {
+    if (under.CompareTag(Kettle::kTag) || under.CompareTag(MilkPan::kTag)) {
         FillableVessel* vessel = under.GetComponentInParent<FillableVessel>();
         if (vessel == nullptr) return missing("vessel");
         const Container container = under.CompareTag(Kettle::kTag) ? Container::Kettle : Container::MilkPan;

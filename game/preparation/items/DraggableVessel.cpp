@@ -203,8 +203,13 @@ void DraggableVessel::GoBackToOriginalPlaceBeforeDrag(bool shakeBeforeGoingBack)
         return;
     }
     const engine::Vector3 point = BeginReturn(slot->GetItemWorldPosition(*this), shakeBeforeGoingBack);
-    animationSequence.Append(engine::DoLocalMove(transform(), point, returnToSlotSeconds))
-        .Join(engine::DoScale(transform(), scaleBeforeDrag, 0.2f));
+    engine::Tween flight = engine::DoLocalMove(transform(), point, returnToSlotSeconds);
+    if (shakeBeforeGoingBack && FliesBackDuringShakeTail()) {
+        animationSequence.Insert(kShakeSeconds, flight);
+    } else {
+        animationSequence.Append(flight);
+    }
+    animationSequence.Join(engine::DoScale(transform(), ReturnScale(), 0.2f));
     JoinReturnSteps();
     animationSequence.AppendCallback([this] { SnapBackToOriginalSlot(); });
 }
@@ -219,7 +224,7 @@ void DraggableVessel::SnapBackToOriginalSlot() {
     gameObject().SetParent(&slot->gameObject(), false);
     const engine::Vector2 offset = slot->GetItemPositionOffset(*this);
     transform().SetLocalPosition({offset.x, offset.y, 0});
-    transform().SetLocalScale(scaleBeforeDrag);
+    transform().SetLocalScale(ReturnScale());
     slot->TryAccept(*this);  // a slot taken meanwhile refuses; the item then stays here, unslotted
     SetCatchesPointer(true);
     if (canvasGroup != nullptr) canvasGroup->SetAlpha(1);

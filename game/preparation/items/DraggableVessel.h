@@ -91,6 +91,10 @@ protected:
     virtual bool RefusesOccupiedSlotOnReturn() const { return false; }
     // Joined to the flight of every return (a vessel that tilts turns upright again).
     virtual void JoinReturnSteps() {}
+    // The scale it flies back to its slot at (the one it had when the drag began).
+    virtual engine::Vector3 ReturnScale() const { return scaleBeforeDrag; }
+    // Whether the flight back to its slot starts with the second half of the shake instead of after it.
+    virtual bool FliesBackDuringShakeTail() const { return false; }
     // Back in its slot at the end of a return to it.
     virtual void OnBackInSlot(ItemSlot&) {}
     virtual void OpenIngredientList() {}

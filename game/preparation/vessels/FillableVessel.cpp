@@ -1,6 +1,9 @@
 #include "game/preparation/vessels/FillableVessel.h"
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,10 +16,12 @@
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/DrinkRecipeScriptableObject.h"
 #include "game/foundation/catalogue/IngredientScriptableObject.h"
+#include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/IngredientRing.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PreparationTable.h"
+#include "game/preparation/pouring/PourSession.h"
 #include "game/preparation/pouring/Samovar.h"
 
 namespace game {
@@ -29,6 +34,13 @@ Samovar* TheSamovar() {
 }
 
 }  // namespace
+
+FillableVessel::FillableVessel() {
+    shelfScale = 1.0f;
+    normalScale = 1.0f;
+    dragScale = 1.25f;
+    returnToSlotSeconds = 0.3f;
+}
 
 void FillableVessel::Start() {
     if (canvasGroup == nullptr) canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
@@ -44,8 +56,37 @@ void FillableVessel::Start() {
     SetIngredientListState(IngredientListState::Closed, true);
 }
 
+void FillableVessel::OnEnable() {
+    picked_ = GameEvents::IngredientPicked.AddListener(
+        [this](const IngredientScriptableObject* ingredient) { HandleIngredientPicked(ingredient); }, this);
+    dropped_ = GameEvents::IngredientDropped.AddListener(
+        [this](const IngredientScriptableObject* ingredient) { HandleIngredientDropped(ingredient); }, this);
+}
+
+void FillableVessel::OnDisable() {
+    GameEvents::IngredientPicked.RemoveListener(picked_);
+    GameEvents::IngredientDropped.RemoveListener(dropped_);
+    PouringVessel::OnDisable();
+}
+
+void FillableVessel::Reset(bool force) {
+    if (pourAmount <= 0 || force) {
+        ReturnToPool();
+        return;
+    }
+    std::string name(SessionName());
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    engine::Log::Info(name +
+                      " will not be moved back to storage and reset, as it has couple of pours left in it");
+}
+
 bool FillableVessel::IsEmptyAndDirty() const {
     return preparationSteps.Exists(Step::NeedWashing);
+}
+
+bool FillableVessel::HoldsLiquid() const {
+    const DrinkDatabaseScriptableObject* drinks = PreparationTable::Drinks();
+    return drinks != nullptr && preparationSteps.ExistsLiquidIngredient(*drinks);
 }
 
 // ------------------------------------------------------------------------------------------ ingredients
@@ -60,8 +101,12 @@ bool FillableVessel::IsIngredientAllowedInDependingOnItemState(const IngredientS
     return true;
 }
 
+bool FillableVessel::TakesIngredientsHere() const {
+    return !isPouring && itemLocation != ItemLocation::InStorage;
+}
+
 const IngredientScriptableObject* FillableVessel::AdmitIngredient(Ingredient ingredient) const {
-    if (isPouring || itemLocation == ItemLocation::InStorage) return nullptr;
+    if (!TakesIngredientsHere()) return nullptr;
     PreparationTable* table = PreparationTable::Instance();
     const IngredientScriptableObject* record =
         table != nullptr ? table->GetIngredientScriptableObjectFromIngredient(ingredient) : nullptr;
@@ -83,6 +128,17 @@ void FillableVessel::TakeIngredient(Ingredient ingredient) {
     IngredientRing::Refresh(ingredientImages, ingredientsIn);
 }
 
+void FillableVessel::HandleIngredientPicked(const IngredientScriptableObject* ingredient) {
+    if (ingredient == nullptr || !ingredient->IsAllowedIn(OwnContainer())) return;
+    OnOwnIngredientPicked(*ingredient);
+    OpenIngredientList();
+}
+
+void FillableVessel::HandleIngredientDropped(const IngredientScriptableObject* ingredient) {
+    if (ingredient == nullptr || !ingredient->IsAllowedIn(OwnContainer())) return;
+    OnOwnIngredientDropped();
+}
+
 void FillableVessel::EvaluateContents() {
     const DrinkDatabaseScriptableObject* drinks = PreparationTable::Drinks();
     if (drinks == nullptr || liquidImage == nullptr) return;
@@ -98,10 +154,10 @@ void FillableVessel::EvaluateContents() {
 
 // ---------------------------------------------------------------------------------------------- level
 
-float FillableVessel::LiquidY() const {
+float FillableVessel::LiquidYFor(float pours) const {
     const float h = liquidImage->transform().rect().height;
-    if (pourAmount <= 0) return -h;
-    const float f = pourAmount / static_cast<float>(maxPourCountBeforeRefill);
+    if (pours <= 0) return -h;
+    const float f = pours / static_cast<float>(maxPourCountBeforeRefill);
     return -h * (1 - (anchorPosStartPercentage + (anchorPosEndPercentage - anchorPosStartPercentage) * f));
 }
 
@@ -110,16 +166,17 @@ void FillableVessel::UpdateLiquidAmount() {
     if (liquidImage == nullptr) return;
     levelTween_.Kill();
     engine::RectTransform& liquid = liquidImage->transform();
-    liquid.SetAnchoredPosition({liquid.anchoredPosition().x, LiquidY()});
+    liquid.SetAnchoredPosition({liquid.anchoredPosition().x, LiquidYFor(pourAmount)});
     liquidImage->gameObject().SetActive(pourAmount > 0);
 }
 
-void FillableVessel::AnimateLiquid() {
+engine::Tween FillableVessel::AnimateLiquid() {
     pourAmount = std::clamp(pourAmount, 0.0f, static_cast<float>(maxPourCountBeforeRefill));
-    if (liquidImage == nullptr) return;
+    if (liquidImage == nullptr) return {};
     levelTween_.Kill();
-    levelTween_ = engine::DoAnchorPosY(liquidImage->transform(), LiquidY(), 0.2f);
+    levelTween_ = engine::DoAnchorPosY(liquidImage->transform(), LiquidYFor(pourAmount), 0.2f);
     liquidImage->gameObject().SetActive(pourAmount > 0);
+    return levelTween_;
 }
 
 // --------------------------------------------------------------------------------------------- the tap
@@ -157,6 +214,30 @@ void FillableVessel::StopWaterFillAnimation() {
 }
 
 // -------------------------------------------------------------------------------------------- pouring
+
+void FillableVessel::OnPointerDown(engine::PointerEventData&) {
+    if (std::shared_ptr<PourSession> session = _session) session->Complete();
+    OnPressed();
+}
+
+void FillableVessel::BeforeDragBegins() {
+    PouringVessel::BeforeDragBegins();
+    if (itemLocation == ItemLocation::InSamovarWaterArea) StopWaterFillAnimation();
+}
+
+void FillableVessel::StartPourAnimation() {
+    isPouring = true;
+    pouringSequence.Kill();
+    pouringSequence = engine::Sequence::Create(*this);
+    pouringSequence.Append(engine::DoAnchorPos(transform(), pouringAnimationOffset, 0.2f))
+        .Append(engine::DoLocalRotateZ(transform(), 45, 0.2f));
+}
+
+void FillableVessel::JoinReturnSteps() {
+    if (engine::Image* picture = UprightPicture())
+        animationSequence.Join(engine::DoAnchorPosY(picture->transform(), 0, 0.1f));
+    animationSequence.Join(engine::DoLocalRotateZ(transform(), 0, 0.1f));
+}
 
 void FillableVessel::StopPouring() {
     if (!isPouring) return;

@@ -13,13 +13,11 @@
 #include "game/day/GameManager.h"
 #include "game/day/TutorialManager.h"
 #include "game/foundation/catalogue/IngredientScriptableObject.h"
-#include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/preparation/items/ItemSlot.h"
 #include "game/preparation/items/PerfectStar.h"
 #include "game/preparation/items/PreparationTable.h"
 #include "game/preparation/pouring/HeatingGauge.h"
-#include "game/preparation/pouring/PourSession.h"
 #include "game/preparation/vessels/Zimbrel.h"
 
 namespace game {
@@ -37,13 +35,10 @@ void SetShown(engine::Image* image, bool shown) {
 }  // namespace
 
 Kettle::Kettle() {
-    shelfScale = 1.0f;
-    normalScale = 1.0f;
-    dragScale = 1.25f;
-    returnToSlotSeconds = 0.3f;
     pickUpSound = SoundType::KettlePickUp;
     putDownSound = SoundType::KettlePutDown;
     rejectSound = SoundType::KettleReject;
+    pouringAnimationOffset = {117, 136};
 }
 
 // ------------------------------------------------------------------------------------------ life cycle
@@ -55,19 +50,6 @@ void Kettle::Start() {
     SetShown(boilingPuffsImage, false);
     SetShown(starImage, false);
     if (heatingGauge != nullptr) heatingGauge->Hide(true);
-}
-
-void Kettle::OnEnable() {
-    picked_ = GameEvents::IngredientPicked.AddListener(
-        [this](const IngredientScriptableObject* ingredient) { HandleIngredientPicked(ingredient); }, this);
-    dropped_ = GameEvents::IngredientDropped.AddListener(
-        [this](const IngredientScriptableObject* ingredient) { HandleIngredientDropped(ingredient); }, this);
-}
-
-void Kettle::OnDisable() {
-    GameEvents::IngredientPicked.RemoveListener(picked_);
-    GameEvents::IngredientDropped.RemoveListener(dropped_);
-    FillableVessel::OnDisable();
 }
 
 void Kettle::ResetState() {
@@ -89,15 +71,6 @@ void Kettle::ResetState() {
     CloseLid();
 }
 
-void Kettle::Reset(bool force) {
-    if (pourAmount <= 0 || force) {
-        ReturnToPool();
-        return;
-    }
-    engine::Log::Info(
-        "Kettle will not be moved back to storage and reset, as it has couple of pours left in it");
-}
-
 // ------------------------------------------------------------------------------------------ ingredients
 
 bool Kettle::AddIngredient(Ingredient ingredient) {
@@ -107,15 +80,8 @@ bool Kettle::AddIngredient(Ingredient ingredient) {
     return true;
 }
 
-void Kettle::HandleIngredientPicked(const IngredientScriptableObject* ingredient) {
-    if (ingredient == nullptr || !ingredient->IsAllowedIn(Container::Kettle)) return;
-    if (IsIngredientAllowedInDependingOnItemState(*ingredient, true)) OpenLid();
-    OpenIngredientList();
-}
-
-void Kettle::HandleIngredientDropped(const IngredientScriptableObject* ingredient) {
-    if (ingredient == nullptr || !ingredient->IsAllowedIn(Container::Kettle)) return;
-    CloseLid();
+void Kettle::OnOwnIngredientPicked(const IngredientScriptableObject& ingredient) {
+    if (IsIngredientAllowedInDependingOnItemState(ingredient, true)) OpenLid();
 }
 
 // ------------------------------------------------------------------------------------------------ lid
@@ -146,15 +112,13 @@ bool Kettle::IsOnHeatingPlace() const {
            itemLocation == ItemLocation::InGasStoveHeatingArea;
 }
 
-void Kettle::OnPointerDown(engine::PointerEventData&) {
-    if (std::shared_ptr<PourSession> session = _session) session->Complete();
+void Kettle::OnPressed() {
     if (IsOnHeatingPlace()) RemoveFromStove();
 }
 
 void Kettle::BeforeDragBegins() {
     FillableVessel::BeforeDragBegins();
     if (IsOnHeatingPlace()) RemoveFromStove();
-    if (itemLocation == ItemLocation::InSamovarWaterArea) StopWaterFillAnimation();
 }
 
 void Kettle::OnDroppedOnVesselPlace(ItemSlot& slot) {
@@ -166,9 +130,7 @@ void Kettle::OnDroppedOnVesselPlace(ItemSlot& slot) {
 }
 
 void Kettle::DropOnTap(ItemSlot& slot) {
-    const DrinkDatabaseScriptableObject* drinks = PreparationTable::Drinks();
-    const bool hasLiquid = drinks != nullptr && preparationSteps.ExistsLiquidIngredient(*drinks);
-    if (hasLiquid || preparationSteps.Exists(Step::Heat)) {
+    if (HoldsLiquid() || preparationSteps.Exists(Step::Heat)) {
         slot.Release(this);
         GoBackToOriginalPlaceBeforeDrag(true);
         return;
@@ -196,11 +158,6 @@ void Kettle::DropOnHeat(ItemSlot& slot) {
     preparationSteps.Log(Step::Heat, Container::Kettle);
     PutOnStove();
     Play(putDownSound);
-}
-
-void Kettle::JoinReturnSteps() {
-    if (image != nullptr) animationSequence.Join(engine::DoAnchorPosY(image->transform(), 0, 0.1f));
-    animationSequence.Join(engine::DoLocalRotateZ(transform(), 0, 0.1f));
 }
 
 // -------------------------------------------------------------------------------------------- heating
@@ -280,14 +237,6 @@ void Kettle::HandReadingTo(Zimbrel& cup) {
     if (hasWater && heatingGauge->fillAmount == 0) return;
     cup.AddHeat(heatingGauge->fillAmount, heatingGauge->marginOfError, heatingGauge->greenZoneMin,
                 heatingGauge->greenZoneMax, Container::Kettle);
-}
-
-void Kettle::StartPourAnimation() {
-    isPouring = true;
-    pouringSequence.Kill();
-    pouringSequence = engine::Sequence::Create(*this);
-    pouringSequence.Append(engine::DoAnchorPos(transform(), pouringAnimationOffset, 0.2f))
-        .Append(engine::DoLocalRotateZ(transform(), 45, 0.2f));
 }
 
 void Kettle::OnEmptied() {

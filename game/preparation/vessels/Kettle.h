@@ -7,8 +7,6 @@
 // (the lid, the heat, the tilt, the washing tutorial) is here.
 #include <vector>
 
-#include "engine/core/ListenerList.h"
-#include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "game/preparation/vessels/FillableVessel.h"
 
@@ -21,7 +19,7 @@ namespace game {
 
 class HeatingGauge;
 
-class Kettle : public FillableVessel, public engine::IPointerDownHandler {
+class Kettle : public FillableVessel {
 public:
     static constexpr engine::Color kOverheatedPuffs{0.2f, 0.2f, 0.2f, 1};
     static constexpr float kPuffFrameSeconds = 0.25f;
@@ -38,23 +36,17 @@ public:
     bool isOnStove = false;
     float heatingSpeed = 0.2f;  // gauge units per second
     HeatingGauge* heatingGauge = nullptr;
-    engine::Vector2 pouringAnimationOffset{117, 136};
 
     bool AddIngredient(Ingredient ingredient) override;
     void OpenLid();
     void CloseLid();
     bool IsLidOpen() const;
-    // Back to the pool when nothing is left to pour, or when forced.
-    void Reset(bool force);
     void ResetState() override;
     bool IsPuffing() const { return boilSequence.IsActive(); }
-
-    void OnPointerDown(engine::PointerEventData& data) override;
+    bool IsHeatingNow() const override { return isOnStove; }
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     Container LogContainer() const override { return Container::Kettle; }
@@ -63,12 +55,14 @@ protected:
     bool CanPourInto(Zimbrel& cup) override;
     void HandReadingTo(Zimbrel& cup) override;
     void OnSettledOnCup() override { CloseLid(); }
-    void StartPourAnimation() override;
     void BeforeDragBegins() override;
     void OnDroppedOnVesselPlace(ItemSlot& slot) override;
     bool CanOpenIngredientList() const override;
     void OnEmptied() override;
-    void JoinReturnSteps() override;
+    void OnPressed() override;
+    void OnOwnIngredientPicked(const IngredientScriptableObject& ingredient) override;
+    void OnOwnIngredientDropped() override { CloseLid(); }
+    engine::Image* UprightPicture() const override { return image; }
 
 private:
     void DropOnTap(ItemSlot& slot);
@@ -78,15 +72,11 @@ private:
     void StartPuffAnimation();
     void StopPuffAnimation();
     void StarAnimation();
-    void HandleIngredientPicked(const IngredientScriptableObject* ingredient);
-    void HandleIngredientDropped(const IngredientScriptableObject* ingredient);
     bool IsOnHeatingPlace() const;
 
     engine::Sequence boilSequence;
     engine::Sequence starSequence;
     bool stopPuffsAtCycleEnd_ = false;
-    engine::ListenerId picked_ = 0;
-    engine::ListenerId dropped_ = 0;
 };
 
 }  // namespace game

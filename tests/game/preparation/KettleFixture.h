@@ -131,8 +131,13 @@ protected:
         sweets.cost = kSweetsCost;
         sweets.allowedIn = {};
         drinks.drinks.ingredientScriptableObjects.push_back(&sweets);
-        afterBuild = [this] { BuildKettleParts(); };
+        afterBuild = [this] {
+            BuildKettleParts();
+            BuildMoreParts();
+        };
     }
+    // A derived fixture's own pieces, built after the kettle's.
+    virtual void BuildMoreParts() {}
 
     void BuildKettleParts() {
         engine::Image* place = Box("KettleShelf", canvas, kKettleShelf, {160, 120});

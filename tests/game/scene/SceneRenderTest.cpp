@@ -35,6 +35,7 @@
 #include "game/preparation/items/SkinnableItem.h"
 #include "game/preparation/judging/PreparationSteps.h"
 #include "game/preparation/vessels/Kettle.h"
+#include "game/preparation/vessels/MilkPan.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
@@ -195,6 +196,31 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         take("counter-carry", 45);
         cup->OnEndDrag(carry);  // on nothing: it drops back to the table
         take("preparation-back", 90);
+        // A milk pan from its shelf with milk, on the gas stove: the heating game opens over the table;
+        // drawn with the heat in its band.
+        DragSpawnUI* panShelf = nullptr;
+        for (DragSpawnUI* place : engine::Object::FindObjectsOfType<DragSpawnUI>(false))
+            if (place->SpawnedItemType() == ItemType::MilkPan) panShelf = place;
+        ASSERT_NE(panShelf, nullptr);
+        world.Step(3.0f);  // the kettle's pour ends and the stove is free
+        kettle->OnBeginDrag(data);
+        dropOn(*kettle, slotAt(ItemLocation::InWashing)->gameObject());
+        panShelf->OnBeginDrag(data);
+        auto* pan = table.currentGameObjectBeingDragged.Get()->GetComponent<MilkPan>();
+        ASSERT_NE(pan, nullptr);
+        ItemSlot* freeSlot = nullptr;
+        for (ItemSlot* s : engine::Object::FindObjectsOfType<ItemSlot>(false))
+            if (s->SlotLocation() == ItemLocation::InPreparationSlot && s->IsEmpty() && freeSlot == nullptr)
+                freeSlot = s;
+        ASSERT_NE(freeSlot, nullptr);
+        dropOn(*panShelf, freeSlot->gameObject());
+        world.Step(0.1f);  // the new pan starts
+        ASSERT_TRUE(pan->AddIngredient(Ingredient::Milk));
+        world.Step(0.5f);
+        pan->OnBeginDrag(data);
+        dropOn(*pan, slotAt(ItemLocation::InGasStoveHeatingArea)->gameObject());
+        EXPECT_TRUE(pan->AwaitsHeat());
+        take("preparation-milk-game", 240);
     }
     RecipePanel::Instance()->Open();
     take("recipe-book", 30);
