@@ -17,22 +17,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/day/GameManager.h"
-#include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/DrinkRecipeScriptableObject.h"
-#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
-#include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/foundation/save/DataManager.h"
 #include "game/preparation/heating/MilkPanMiniGame.h"
 #include "game/preparation/ingredients/IngredientIndependentContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/ItemSlot.h"
-#include "game/preparation/items/SkinnableItem.h"
 #include "game/preparation/pouring/HeatingGauge.h"
 #include "game/preparation/vessels/MilkPan.h"
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "support/HeadlessWorld.h"
+#include "support/ShopUnlocks.h"
 
 namespace game {
 namespace {
@@ -101,17 +97,7 @@ TEST_F(MilkDrinkTest, APersonMakesAMilkDrinkThroughTheHeatingGame) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false))
         if (button->gameObject().name() == "ConfirmButton") Click(Centre(button->transform()));
     headless.Step(30);
-    {
-        // The milk set, and everything else the shop sells, through the shop's own unlock.
-        const auto& unlockableItems = game.Settings().unlockableItems();
-        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-        std::vector<ISkinnableItem*> skinnables;
-        for (ISkinTarget* target : game.Settings().skinnableItems())
-            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
-        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
-        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
-            item->Unlock(context);
-    }
+    testing::UnlockEverythingTheShopSells(game);
     game.OpenPreparationPanel();
     headless.Step(60);
 

@@ -42,6 +42,7 @@
 #include "game/services/BugReportSystem.h"
 #include "game/services/CheatManager.h"
 #include "game/services/PlayerNotice.h"
+#include "support/ShopUnlocks.h"
 
 namespace game {
 namespace {
@@ -121,16 +122,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.OpenPreparationPanel();
     take("preparation", 45);
     // Everything the shop sells that stands on the table, through the shop's own unlock.
-    {
-        const auto& unlockableItems = game.Settings().unlockableItems();
-        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-        std::vector<ISkinnableItem*> skinnables;
-        for (ISkinTarget* target : game.Settings().skinnableItems())
-            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
-        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
-        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
-            item->Unlock(context);
-    }
+    testing::UnlockEverythingTheShopSells(game);
     take("preparation-unlocked", 5);
     {
         // A tea glass lifted off its shelf lights the places that take it; put down, it takes tea.
