@@ -240,23 +240,37 @@ TEST_F(MilkPanFixture, ADragBegunDuringAReturnFinishesThatReturnFirst) {
     EXPECT_TRUE(table->IsDragLockFree());
 }
 
-class PanNeverRestsOn : public MilkPanFixture, public ::testing::WithParamInterface<ItemLocation> {};
+struct RestCase {
+    const char* name;
+    ItemLocation location;
+    bool backToItsSlot;  // or, as a kettle, shaken back to its shelf
+};
+
+class PanNeverRestsOn : public MilkPanFixture, public ::testing::WithParamInterface<RestCase> {};
 
 TEST_P(PanNeverRestsOn, APanDroppedThereIsNotLeftThere) {
+    const RestCase c = GetParam();
     MilkPan* pan = PanOnSlotB();
     ASSERT_NE(pan, nullptr);
-    handleOnly->_slotLocation = GetParam();
+    handleOnly->_slotLocation = c.location;
     handleOnly->_acceptedItemTypes.clear();
     MouseDrag(kSlotB, kHandleOnly);
     Seconds(0.8f);
     EXPECT_TRUE(handleOnly->IsEmpty());
     EXPECT_TRUE(table->IsDragLockFree());
-    EXPECT_TRUE(ActivePans() == 0u || pan->CurrentSlot() == slotB);
+    if (c.backToItsSlot) {
+        EXPECT_EQ(pan->CurrentSlot(), slotB);
+    } else {
+        EXPECT_EQ(ActivePans(), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PanNeverRestsOn,
-                         ::testing::Values(ItemLocation::Anywhere, ItemLocation::InServing,
-                                           ItemLocation::InSamovarHeatingArea));
+                         ::testing::Values(RestCase{"Anywhere", ItemLocation::Anywhere, false},
+                                           RestCase{"InServing", ItemLocation::InServing, false},
+                                           RestCase{"TheSamovarTop", ItemLocation::InSamovarHeatingArea,
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
