@@ -23,7 +23,7 @@ namespace engine {
 class CanvasGroup;
 class Component;
 class Image;
-class Prefab;
+struct Prefab;
 class RectTransform;
 struct Sprite;
 }  // namespace engine
