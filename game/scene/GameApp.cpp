@@ -14,6 +14,7 @@
 #include "game/foundation/catalogue/SpriteLookup.h"
 #include "game/foundation/runtime/GameIdentity.h"
 #include "game/scene/MainGameScene.h"
+#include "game/scene/PrivacyConsentScene.h"
 #include "game/scene/SceneSprites.h"
 #include "game/screens/LanguageController.h"
 #include "game/screens/LocalizationSetup.h"
@@ -57,7 +58,7 @@ bool GameApp::Load(std::string* error) {
     return true;
 }
 
-void GameApp::Start(engine::World& world) {
+void GameApp::Start(engine::World& world, bool throughConsentGate) {
     if (!catalogue_) {
         engine::Log::Error("GameApp::Start before a successful Load: the main scene is not started");
         return;
@@ -74,7 +75,9 @@ void GameApp::Start(engine::World& world) {
     platform.SetWindowTitle(GameIdentity::kName);
     platform.SetWindowIcon(sprites_->FileOf(GameIdentity::kIconSprite));
     MainGameScene::Register(*catalogue_, *sprites_, options_.assets);
-    engine::SceneManager::LoadScene(MainGameScene::kName);
+    // The consent gate comes first and loads the main scene itself.
+    PrivacyConsentScene::Register(*sprites_, options_.assets);
+    engine::SceneManager::LoadScene(throughConsentGate ? PrivacyConsentScene::kName : MainGameScene::kName);
 }
 
 }  // namespace game

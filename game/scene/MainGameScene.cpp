@@ -82,6 +82,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
+    out.achievements =
+        AchievementsBuilder::Build(builder, *managers.root, out.endOfDay.panel->gameObject(), *popups);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/AchievementsBuilder.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
@@ -54,6 +55,7 @@ public:
         PauseMenuBuilder::Objects pauseMenu;
         SupportToolsBuilder::Objects supportTools;
         LanguageWindowBuilder::Objects languageWindow;
+        AchievementsBuilder::Objects achievements;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };
 

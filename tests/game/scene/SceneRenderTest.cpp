@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/ManualRealClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/services/gameservices/GameServicesClient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
@@ -20,6 +23,7 @@
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/EndOfDayPanel.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -31,9 +35,11 @@
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AchievementManager.h"
 #include "game/services/BugReportSystem.h"
 #include "game/services/CheatManager.h"
 #include "game/services/PlayerNotice.h"
+#include "game/services/PrivacyManager.h"
 
 namespace game {
 namespace {
@@ -65,7 +71,9 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     auto backend = engine::SdlBackend::Create(options, &error);
     if (!backend) GTEST_SKIP() << "SDL cannot make an offscreen software renderer: " << error;
 
-    engine::World world;
+    auto clock = std::make_unique<engine::ManualRealClock>();
+    engine::ManualRealClock& realClock = *clock;
+    engine::World world(std::move(clock));
     app.Start(world);
     const std::string prefix =
         (engine::DataFolder::Path() / ("scene-" + std::string(shot.name) + "-")).string();
@@ -75,6 +83,12 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         for (int i = 1; i < frames; ++i) world.Step(1.0f / 60.0f);
         EXPECT_TRUE(backend->RenderFrames(world, 1, prefix + screen + ".png")) << screen;
     };
+    // A first launch: the consent question, answered, leads to the main menu.
+    take("consent-loading", 2);
+    realClock.Advance(PrivacyManager::kWaitSeconds);
+    take("consent", 30);
+    ASSERT_FALSE(engine::Object::FindObjectsOfType<PrivacyManager>(false).empty());
+    engine::Object::FindObjectsOfType<PrivacyManager>(false).front()->DONotSendData();
     take("main-menu", 30);
     GameManager& game = *GameManager::Instance();
     game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
@@ -190,6 +204,14 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
+    // The day's end with two new stickers popping, then the achievements screen.
+    AchievementManager& achievements = *AchievementManager::Instance();
+    achievements.UnlockAchievement(Achievement::UnlockItemMilk);
+    achievements.UnlockAchievement(Achievement::ServeSweets);
+    EndOfDayPanel::Instance()->Open();
+    take("end-of-day", 90);
+    engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
+    take("achievements", 10);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
