@@ -142,10 +142,11 @@ TEST_F(ConsentSceneTest, LaterLaunchesReplayTheStoredAnswerWithoutAsking) {
         SCOPED_TRACE(c.stored);
         engine::Preferences::SetInt(PrivacyManager::ConsentKey(), c.stored);
         Launch();
+        RunFor(0.45);
+        EXPECT_TRUE(scene.loadingPanel->activeSelf()) << "the loading panel stays up";
         const std::optional<double> loaded = TimeToMainScene();
         ASSERT_TRUE(loaded);
         EXPECT_NEAR(*loaded, 0.5, 0.05);
-        EXPECT_TRUE(scene.loadingPanel->activeSelf() || mainLoads == 1) << "the loading panel stays up";
         EXPECT_EQ(Stored(), c.rewritten);
         EXPECT_EQ(consent.state.analytics, c.analytics);
         EXPECT_TRUE(headless->log().Contains(LogLevel::Info, c.line));
@@ -154,18 +155,24 @@ TEST_F(ConsentSceneTest, LaterLaunchesReplayTheStoredAnswerWithoutAsking) {
 }
 
 TEST_F(ConsentSceneTest, OnlyTheFirstPressCounts) {
-    using Press = void (PrivacyManager::*)();
     struct Case {
-        Press first, second;
+        bool firstYes, secondYes;
         int stored;
     };
-    const Press yes = &PrivacyManager::SendData, no = &PrivacyManager::DONotSendData;
-    for (const Case& c : {Case{yes, yes, 1}, Case{yes, no, 1}, Case{no, yes, 0}, Case{no, no, 0}}) {
+    auto press = [this](bool yes) {
+        if (yes) {
+            scene.gate->SendData();
+        } else {
+            scene.gate->DONotSendData();
+        }
+    };
+    for (const Case& c :
+         {Case{true, true, 1}, Case{true, false, 1}, Case{false, true, 0}, Case{false, false, 0}}) {
         engine::Preferences::DeleteKey(PrivacyManager::ConsentKey());
         Launch();
         RunFor(0.6);
-        (scene.gate->*c.first)();
-        (scene.gate->*c.second)();  // the same frame: the load has not happened yet
+        press(c.firstYes);
+        press(c.secondYes);  // the same frame: the load has not happened yet
         RunFor(0.2);
         EXPECT_EQ(mainLoads, 1);
         EXPECT_EQ(Stored(), c.stored);
