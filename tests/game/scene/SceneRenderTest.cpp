@@ -80,13 +80,15 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     // Frames run undrawn up to the last one, which is drawn and saved.
     auto take = [&](const char* screen, int frames) {
         backend->Detach();
-        for (int i = 1; i < frames; ++i) world.Step(1.0f / 60.0f);
+        for (int i = 1; i < frames; ++i) {
+            realClock.Advance(1.0 / 60.0);  // real time keeps pace with the frames
+            world.Step(1.0f / 60.0f);
+        }
         EXPECT_TRUE(backend->RenderFrames(world, 1, prefix + screen + ".png")) << screen;
     };
     // A first launch: the consent question, answered, leads to the main menu.
     take("consent-loading", 2);
-    realClock.Advance(PrivacyManager::kWaitSeconds);
-    take("consent", 30);
+    take("consent", 45);
     ASSERT_FALSE(engine::Object::FindObjectsOfType<PrivacyManager>(false).empty());
     engine::Object::FindObjectsOfType<PrivacyManager>(false).front()->DONotSendData();
     take("main-menu", 30);
