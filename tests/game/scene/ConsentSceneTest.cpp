@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "LoadedApp.h"
 #include "engine/core/Object.h"
+#include "engine/core/Phase.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Preferences.h"
@@ -171,8 +173,15 @@ TEST_F(ConsentSceneTest, OnlyTheFirstPressCounts) {
         engine::Preferences::DeleteKey(PrivacyManager::ConsentKey());
         Launch();
         RunFor(0.6);
-        press(c.firstYes);
-        press(c.secondYes);  // the same frame: the load has not happened yet
+        // Both inside one frame, as two buttons pressed together would be: the load waits for its end.
+        bool pressed = false;
+        const engine::HookId hook = headless->world().AddPhaseHook(engine::Phase::Events, [&] {
+            if (std::exchange(pressed, true)) return;
+            press(c.firstYes);
+            press(c.secondYes);
+        });
+        RunFor(engine::HeadlessWorld::kFrame);
+        headless->world().RemovePhaseHook(hook);
         RunFor(0.2);
         EXPECT_EQ(mainLoads, 1);
         EXPECT_EQ(Stored(), c.stored);
