@@ -85,7 +85,7 @@ struct BusiestFrame {
         engine::DataFolder::Override(folder);
         std::string error;
         if (!app.Load(&error)) Fail(error.c_str());
-        app.Start(world);
+        app.Start(world, false);
         Steps(5);
         game = GameManager::Instance();
         customers = CustomerManager::Instance();

@@ -51,7 +51,7 @@ struct Table {
         engine::DataFolder::Override(std::filesystem::temp_directory_path() / "zv_bench_table");
         std::string error;
         if (!app.Load(&error)) std::abort();
-        app.Start(world);
+        app.Start(world, false);
         world.Step(1.0f / 60);
         GameManager& game = *GameManager::Instance();
         const auto& unlockableItems = game.Settings().unlockableItems();

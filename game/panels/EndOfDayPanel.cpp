@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Text.h"
 #include "game/day/GameManager.h"
+#include "game/day/IAchievements.h"
 #include "game/foundation/runtime/GameEvents.h"
 #include "game/screens/UIManager.h"
 
@@ -12,8 +13,12 @@ void EndOfDayPanel::Open() {
     const GameManager* game = GameManager::Instance();
     // Read once, as the panel opens: the retry has already stepped the day back.
     const bool failed = game == nullptr || game->IsFailedDay();
+    // New achievements' stickers start locked and pop once the panel is up.
+    if (IAchievements* achievements = IAchievements::Current()) achievements->RefreshAchievementStickers();
     auto arrived = [failed] {
         if (GameManager* g = GameManager::Instance()) g->ResetAndRefillItems();
+        if (IAchievements* achievements = IAchievements::Current())
+            achievements->AnimateUnlockedAchievements();
         if (!failed) GameEvents::RaiseEndOfDayTriggered();
     };
     // Forced: the close may come while another change still runs.

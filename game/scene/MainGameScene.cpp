@@ -93,6 +93,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.story = StoryPanelsBuilder::Build(
         builder, {canvasObject, popups, &out.customer.panel->gameObject(),
                   &out.preparation.panel->gameObject(), &out.newDay.panel->gameObject()});
+    out.achievements =
+        AchievementsBuilder::Build(builder, *managers.root, out.endOfDay.panel->gameObject(), *popups);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);

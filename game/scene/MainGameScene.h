@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/AchievementsBuilder.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
@@ -58,6 +59,7 @@ public:
         LanguageWindowBuilder::Objects languageWindow;
         ShopScreenBuilder::Objects shop;
         StoryPanelsBuilder::Objects story;
+        AchievementsBuilder::Objects achievements;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };
 

@@ -39,7 +39,7 @@ public:
         engine::Files::Delete(DataManager::SaveFilePath());
         std::string error;
         ASSERT_TRUE(app.Load(&error)) << error;
-        app.Start(headless.world());
+        app.Start(headless.world(), false);  // straight to the main scene, past the consent gate
         headless.Step(30);
         ui = UIManager::Instance();
         game = GameManager::Instance();

@@ -32,6 +32,7 @@
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/PrivacyManager.h"
 #include "support/HeadlessWorld.h"
 
 namespace game {
@@ -91,6 +92,8 @@ void ClickButton(engine::InputInjector& input, engine::HeadlessWorld& headless, 
 
 TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     engine::Preferences::UseMemory();  // a first launch: no language chosen yet
+    // The consent was answered before: the first scene replays it and loads the main scene.
+    engine::Preferences::SetInt(PrivacyManager::ConsentKey(), 0);
     const std::filesystem::path save = DataManager::SaveFilePath();
     ASSERT_EQ(save.parent_path(), engine::DataFolder::Path());
     engine::Files::Delete(save);
@@ -101,6 +104,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     ASSERT_TRUE(app.Load(&error)) << error;
     engine::HeadlessWorld headless;
     app.Start(headless.world());
+    headless.Step();
+    headless.AdvanceRealTime(PrivacyManager::kWaitSeconds);
     headless.Step(30);
 
     UIManager& ui = *UIManager::Instance();

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/ManualRealClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/services/gameservices/GameServicesClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -23,10 +26,11 @@
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/ComicPanel.h"
+#include "game/panels/EndOfDayPanel.h"
+#include "game/panels/RecipePanel.h"
 #include "game/panels/ShopCardUI.h"
 #include "game/panels/ShopPanel.h"
-#include "game/panels/ComicPanel.h"
-#include "game/panels/RecipePanel.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -38,9 +42,11 @@
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AchievementManager.h"
 #include "game/services/BugReportSystem.h"
 #include "game/services/CheatManager.h"
 #include "game/services/PlayerNotice.h"
+#include "game/services/PrivacyManager.h"
 
 namespace game {
 namespace {
@@ -79,14 +85,24 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const std::filesystem::path saves = engine::DataFolder::Path() / ("save-" + std::string(shot.name));
     std::filesystem::remove_all(saves);
     engine::DataFolder::Override(saves);
-    engine::World world;
+    auto clock = std::make_unique<engine::ManualRealClock>();
+    engine::ManualRealClock& realClock = *clock;
+    engine::World world(std::move(clock));
     app.Start(world);
     // Frames run undrawn up to the last one, which is drawn and saved.
     auto take = [&](const char* screen, int frames) {
         backend->Detach();
-        for (int i = 1; i < frames; ++i) world.Step(1.0f / 60.0f);
+        for (int i = 1; i < frames; ++i) {
+            realClock.Advance(1.0 / 60.0);  // real time keeps pace with the frames
+            world.Step(1.0f / 60.0f);
+        }
         EXPECT_TRUE(backend->RenderFrames(world, 1, prefix + screen + ".png")) << screen;
     };
+    // A first launch: the consent question, answered, leads to the main menu.
+    take("consent-loading", 2);
+    take("consent", 45);
+    ASSERT_FALSE(engine::Object::FindObjectsOfType<PrivacyManager>(false).empty());
+    engine::Object::FindObjectsOfType<PrivacyManager>(false).front()->DONotSendData();
     take("main-menu", 30);
     GameManager& game = *GameManager::Instance();
     game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
@@ -239,6 +255,14 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("back-to-counter", 40);
     game.OpenPreparationPanel();
     take("preparation-bought-skin", 45);
+    // The day's end with two new stickers popping, then the achievements screen.
+    AchievementManager& achievements = *AchievementManager::Instance();
+    achievements.UnlockAchievement(Achievement::UnlockItemMilk);
+    achievements.UnlockAchievement(Achievement::ServeSweets);
+    EndOfDayPanel::Instance()->Open();
+    take("end-of-day", 90);
+    engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
+    take("achievements", 10);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
