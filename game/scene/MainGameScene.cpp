@@ -78,9 +78,11 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.table.table->servingCounter = out.customerManager;
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
+    out.cities = CitySelectionBuilder::Build(builder, *screens, out.newDay.panel->gameObject());
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
+    out.calendar = CalendarBuilder::Build(builder, *popups, out.customer.panel->gameObject());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
@@ -90,7 +92,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
     ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
-                  out.endOfDay.panel};
+                  out.endOfDay.panel, out.cities.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/CalendarBuilder.h"
+#include "game/scene/CitySelectionBuilder.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
@@ -45,6 +47,8 @@ public:
         MainMenuBuilder::Objects mainMenu;
         NewDayScreenBuilder::Objects newDay;
         EndOfDayScreenBuilder::Objects endOfDay;
+        CalendarBuilder::Objects calendar;
+        CitySelectionBuilder::Objects cities;
         CustomerScreenBuilder::Objects customer;
         CounterBuilder::Objects counter;
         CustomerManager* customerManager = nullptr;
