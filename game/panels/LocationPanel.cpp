@@ -33,13 +33,13 @@ const LocationDatabaseScriptableObject* LocationPanel::Database() const {
     return game != nullptr ? game->Settings().databases().locationDatabase : nullptr;
 }
 
-void LocationPanel::BuildCards(const std::function<LocationCard*(engine::Object& container)>& makeCard) {
-    const LocationDatabaseScriptableObject* database = Database();
-    if (database == nullptr || cardsContainer == nullptr) {
-        engine::Log::Warning("LocationPanel: no location database or card container; no city cards");
+void LocationPanel::BuildCards(const LocationDatabaseScriptableObject& database,
+                               const std::function<LocationCard*(engine::Object& container)>& makeCard) {
+    if (cardsContainer == nullptr) {
+        engine::Log::Warning("LocationPanel: no card container; no city cards");
         return;
     }
-    for (const LocationScriptableObject* city : database->locations) {
+    for (const LocationScriptableObject* city : database.locations) {
         if (city == nullptr) continue;
         LocationCard* card = makeCard(*cardsContainer);
         if (card == nullptr) continue;

@@ -29,9 +29,10 @@ public:
     std::shared_ptr<const engine::Material> lockedMaterial;
     std::vector<LocationCard*> _instantiatedCards;
 
-    // Builds one card per city of the game manager's location database with makeCard (in the container)
-    // and binds it. Called once, by the scene.
-    void BuildCards(const std::function<LocationCard*(engine::Object& container)>& makeCard);
+    // Builds one card per city of the database with makeCard (in the container) and binds it. Called
+    // once, by the scene.
+    void BuildCards(const LocationDatabaseScriptableObject& database,
+                    const std::function<LocationCard*(engine::Object& container)>& makeCard);
 
     // The city button: the screen with every card in its state.
     void OpenLocationPanel();

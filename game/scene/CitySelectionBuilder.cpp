@@ -12,6 +12,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/day/GameManager.h"
 #include "game/foundation/runtime/GameIdentity.h"
 #include "game/panels/LocationCard.h"
 #include "game/panels/LocationPanel.h"
@@ -37,7 +38,7 @@ std::shared_ptr<engine::Material> Look(float brightness, float greyscale, engine
 }
 
 engine::Image* Character(SceneBuilder& builder, engine::Object& card, const char* name, float x) {
-    return builder.Picture(name, &card, Place::At({0.5f, 0}, {0.5f, 0}, {x, -50}, {150, 230}), "cities/erbil_character_1");
+    return builder.Picture(name, &card, Place::At({0.5f, 0.3f}, {0.5f, 0}, {x, -50}, {140, 200}), "cities/erbil_character_1");
 }
 
 void LockStrip(SceneBuilder& builder, engine::Object& card, LocationCard& city, int index) {
@@ -87,7 +88,7 @@ LocationCard* BuildCard(SceneBuilder& builder, engine::Object& container, int in
 }  // namespace
 
 CitySelectionBuilder::Objects CitySelectionBuilder::Build(SceneBuilder& builder, engine::Object& screens,
-                                                          engine::Object& newDayScreen) {
+                                                          engine::Object& newDayScreen, const GameManager& game) {
     Objects out;
     out.panel = builder.Screen("LocationSelection", &screens, ScreenID::LocationSelection);
     engine::Object& screen = out.panel->gameObject();
@@ -105,8 +106,12 @@ CitySelectionBuilder::Objects CitySelectionBuilder::Build(SceneBuilder& builder,
     panel.lockedMaterial = Look(0.0f, 1.0f, {0.2f, 0.2f, 0.2f, 1});
     panel.unselectedMaterial = Look(0.85f, 1.0f, {0.9f, 0.85f, 0.8f, 1});
     builder.sprites().Get(kStripTexture);
-    int built = 0;
-    panel.BuildCards([&builder, &built](engine::Object& container) { return BuildCard(builder, container, built++); });
+    if (const LocationDatabaseScriptableObject* cities = game.Settings().databases().locationDatabase) {
+        int built = 0;
+        panel.BuildCards(*cities, [&builder, &built](engine::Object& container) {
+            return BuildCard(builder, container, built++);
+        });
+    }
 
     const engine::Handle<LocationPanel> cities(out.locations);
     out.backButton = builder.Button("BackButton", &screen, Place::At({0, 1}, {0, 1}, {36, -36}, {116, 116}),

@@ -10,6 +10,7 @@ class Object;
 namespace game {
 
 class AnimatedPanel;
+class GameManager;
 class LocationPanel;
 class SceneBuilder;
 
@@ -22,8 +23,10 @@ public:
         engine::Button* backButton = nullptr;
     };
 
-    // The screen goes on screens; the cities button on the new-day screen's panel.
-    static Objects Build(SceneBuilder& builder, engine::Object& screens, engine::Object& newDayScreen);
+    // The screen goes on screens; the cities button on the new-day screen's panel; one card per city of
+    // the game manager's location database.
+    static Objects Build(SceneBuilder& builder, engine::Object& screens, engine::Object& newDayScreen,
+                         const GameManager& game);
 };
 
 }  // namespace game

@@ -78,7 +78,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.table.table->servingCounter = out.customerManager;
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
-    out.cities = CitySelectionBuilder::Build(builder, *screens, out.newDay.panel->gameObject());
+    out.cities = CitySelectionBuilder::Build(builder, *screens, out.newDay.panel->gameObject(), game);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());

@@ -15,11 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
+#include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/EndOfDayPanel.h"
+#include "game/panels/LocationPanel.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -190,6 +193,19 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
+    LocationPanel::Instance()->OpenLocationPanel();
+    take("cities", 45);
+    LocationPanel::Instance()->CloseLocationPanel();
+    take("new-day-again", 45);
+    game.Totals() = {};
+    game.Totals().sales = 12.5f;
+    game.Totals().tips = 2;
+    game.Totals().customersGenerated = 2;
+    game.Totals().dailySatisfaction = 1.2f;
+    EndOfDayPanel::Instance()->Open();
+    take("end-of-day", 150);
+    CalendarManager::Instance()->OpenCalendar();
+    take("calendar", 60);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
