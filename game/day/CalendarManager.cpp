@@ -72,7 +72,8 @@ void CalendarManager::ProcessDayEvent(int day) {
         }
     }
     auto& ingredients = recent.recentlyUnlockedIngredient;
-    ingredients.insert(ingredients.end(), event->unlockedIngredients.begin(), event->unlockedIngredients.end());
+    ingredients.insert(ingredients.end(), event->unlockedIngredients.begin(),
+                       event->unlockedIngredients.end());
     auto& recipes = recent.recentlyUnlockedDrink;
     recipes.insert(recipes.end(), event->unlockedRecipes.begin(), event->unlockedRecipes.end());
 }

@@ -97,7 +97,8 @@ void CalendarPanel::RefreshUI(bool manual) {
     for (int i = 0; i < kSeasonDays; ++i) AddDayCell(i, today, configuration);
 }
 
-void CalendarPanel::AddDayCell(int index, int today, const CalendarConfigurationScriptableObject* configuration) {
+void CalendarPanel::AddDayCell(int index, int today,
+                               const CalendarConfigurationScriptableObject* configuration) {
     engine::Object* cell = engine::Instantiate(datePrefab, &dateContentRectTransform->gameObject(), {}, 0);
     cell->SetName(engine::Format("Date_{0}", index + 1));
     auto* card = cell->GetComponent<CalendarDateCard>();
@@ -109,7 +110,8 @@ void CalendarPanel::AddDayCell(int index, int today, const CalendarConfiguration
         const CalendarManager* calendar = CalendarManager::Instance();
         for (const CalendarDayEvent& event : configuration->events) {
             if (event.day != index + 1) continue;
-            const SpriteId* icon = calendar != nullptr ? calendar->GetIconForEventType(event.eventType) : nullptr;
+            const SpriteId* icon =
+                calendar != nullptr ? calendar->GetIconForEventType(event.eventType) : nullptr;
             if (icon != nullptr) ShowIcon(card->iconImage, *icon);
             break;
         }
@@ -196,13 +198,13 @@ void CalendarPanel::OpenPanel() {
 
 void CalendarPanel::FinishAutomatic() {
     // A value tween as the timer: pausing the game pauses it too.
-    buttonReturn_ = engine::Tween::Float(*this, 0, 1, kButtonReturnSeconds, [](float) {})
-                        .OnComplete([panel = engine::Handle<CalendarPanel>(this)] {
-                            CalendarPanel* p = panel.Get();
-                            if (p == nullptr) return;
-                            if (p->buttonCanvasGroup != nullptr) p->buttonCanvasGroup->SetAlpha(1);
-                            p->SetButtonUsable(true);
-                        });
+    buttonReturn_ = engine::Tween::Float(*this, 0, 1, kButtonReturnSeconds, [](float) {
+                    }).OnComplete([panel = engine::Handle<CalendarPanel>(this)] {
+        CalendarPanel* p = panel.Get();
+        if (p == nullptr) return;
+        if (p->buttonCanvasGroup != nullptr) p->buttonCanvasGroup->SetAlpha(1);
+        p->SetButtonUsable(true);
+    });
     if (panelCanvasGroup != nullptr) panelCanvasGroup->SetBlocksRaycasts(false);
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
@@ -226,7 +228,8 @@ void CalendarPanel::OpenPanelManually() {
         panelCanvasGroup->SetAlpha(0);
         panelCanvasGroup->SetBlocksRaycasts(true);
     }
-    if (popupRectTransform != nullptr) popupRectTransform->SetLocalScale(engine::Vector3{0.85f, 0.85f, 0.85f});
+    if (popupRectTransform != nullptr)
+        popupRectTransform->SetLocalScale(engine::Vector3{0.85f, 0.85f, 0.85f});
     SetButtonUsable(false);
 
     _manualOpenSequence = engine::Sequence::Create(*this);

@@ -100,10 +100,11 @@ void EndOfDayPanel::RefreshPrepareButton() {
     const GameDataVersion5* data = DataManager::GameData();
     const LocationPanel* cities = LocationPanel::Instance();
     Location next = Location::Erbil;
-    const bool finished = data != nullptr && std::find(data->storyFinishedLocations.begin(),
-                                                       data->storyFinishedLocations.end(),
-                                                       data->location) != data->storyFinishedLocations.end();
-    _isUnlockLocationMode = finished && cities != nullptr && cities->TryGetNextLocation(data->location, next) &&
+    const bool finished =
+        data != nullptr && std::find(data->storyFinishedLocations.begin(), data->storyFinishedLocations.end(),
+                                     data->location) != data->storyFinishedLocations.end();
+    _isUnlockLocationMode = finished && cities != nullptr &&
+                            cities->TryGetNextLocation(data->location, next) &&
                             !game->IsLocationUnlocked(next);
     show(_isUnlockLocationMode ? unlockLocationLabel : prepareForNextDayLabel);
 }
@@ -145,8 +146,8 @@ engine::Sequence EndOfDayPanel::AnimateStars() {
     const GameManager* game = GameManager::Instance();
     const int stars = game != nullptr ? game->GetStarCount() : 0;
     engine::Sequence sequence = engine::Sequence::Create(*this);
-    const size_t shown = std::min({static_cast<size_t>(std::max(1, stars)), starRectTransforms.size(),
-                                   starCanvasGroups.size()});
+    const size_t shown = std::min(
+        {static_cast<size_t>(std::max(1, stars)), starRectTransforms.size(), starCanvasGroups.size()});
     for (size_t i = 0; i < shown; ++i) {
         engine::RectTransform* star = starRectTransforms[i];
         engine::CanvasGroup* group = starCanvasGroups[i];
@@ -168,7 +169,8 @@ void EndOfDayPanel::AppendStarFall(engine::Sequence& sequence, engine::RectTrans
     for (int swing = 0; swing < 6; ++swing) {
         const bool out = swing % 2 == 0;
         sway.Append(engine::DoAnchorPosX(star, out ? 18.0f : 0.0f, kSwing).SetEase(engine::Ease::InOutSine));
-        tilt.Append(engine::DoLocalRotateZ(star, out ? 25.0f : 0.0f, kSwing).SetEase(engine::Ease::InOutSine));
+        tilt.Append(
+            engine::DoLocalRotateZ(star, out ? 25.0f : 0.0f, kSwing).SetEase(engine::Ease::InOutSine));
     }
     sequence.Join(sway);
     sequence.Join(tilt);

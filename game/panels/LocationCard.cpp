@@ -90,7 +90,8 @@ void LocationCard::SetCharacters(engine::Color color) {
 void LocationCard::SetCharacterSprites(bool happy) {
     if (_locationScriptableObject == nullptr) return;
     const LocationScriptableObject& city = *_locationScriptableObject;
-    ShowSprite(femaleCharacterImage, happy ? city.femaleCharacterHappySprite : city.femaleCharacterNormalSprite);
+    ShowSprite(femaleCharacterImage,
+               happy ? city.femaleCharacterHappySprite : city.femaleCharacterNormalSprite);
     ShowSprite(maleCharacterImage, happy ? city.maleCharacterHappySprite : city.maleCharacterNormalSprite);
 }
 
@@ -120,7 +121,8 @@ engine::Sequence LocationCard::UpdateToState(LocationCardState newState) {
     switch (newState) {
         case LocationCardState::Locked:
             UseMaterial(lockedMaterial);
-            if (lockIcon != nullptr) Track(engine::DoFade(*lockIcon, 1, 0.2f).SetDelay(0.2f).SetEase(engine::Ease::OutCubic));
+            if (lockIcon != nullptr)
+                Track(engine::DoFade(*lockIcon, 1, 0.2f).SetDelay(0.2f).SetEase(engine::Ease::OutCubic));
             for (engine::CanvasGroup* group : lockStripGroups) {
                 if (group != nullptr) Track(engine::DoFade(*group, 1, 0.2f).SetEase(engine::Ease::OutCubic));
             }
@@ -162,7 +164,9 @@ engine::Sequence LocationCard::PlayBeingUnlocked() {
                                                false, true, true));
     }
     const float fadeAt = 0.4f;
-    auto at = [&sequence, fadeAt](engine::Tween tween) { sequence.Insert(fadeAt, tween.SetEase(engine::Ease::OutCubic)); };
+    auto at = [&sequence, fadeAt](engine::Tween tween) {
+        sequence.Insert(fadeAt, tween.SetEase(engine::Ease::OutCubic));
+    };
     if (lockIcon != nullptr) at(engine::DoFade(*lockIcon, 0, 0.2f));
     for (engine::CanvasGroup* group : lockStripGroups) {
         if (group != nullptr) at(engine::DoFade(*group, 0, 0.2f));
@@ -187,8 +191,8 @@ engine::Sequence LocationCard::PlayBeingUnlocked() {
 
 engine::Sequence LocationCard::PlayUnlockFail() {
     engine::Sequence sequence = Track(engine::Sequence::Create(*this));
-    sequence.Append(engine::DoShakeAnchorPos(gameObject().transform(), 0.4f, engine::Vector2{10, 0}, 10, 90.0f,
-                                             false, true, true));
+    sequence.Append(engine::DoShakeAnchorPos(gameObject().transform(), 0.4f, engine::Vector2{10, 0}, 10,
+                                             90.0f, false, true, true));
     sequence.AppendCallback([card = engine::Handle<LocationCard>(this)] {
         if (LocationCard* c = card.Get()) c->UpdateToState(LocationCardState::Locked);
     });

@@ -92,7 +92,8 @@ void LocationPanel::UnlockAndMoveToLocation(Location location) {
     data->unlockedLocations.push_back(location);
     if (const ShopDatabaseScriptableObject* shop = game->Settings().databases().shopDatabase) {
         for (const ShopItemScriptableObject* item : shop->itemsData) {
-            if (item != nullptr && item->autoUnlockWhenLocationUnlocks == location) ShopEntryUnlocker::Unlock(*item);
+            if (item != nullptr && item->autoUnlockWhenLocationUnlocks == location)
+                ShopEntryUnlocker::Unlock(*item);
         }
     }
     ChangeCity(location);

@@ -49,7 +49,8 @@ engine::Prefab DayCell(SceneBuilder& builder) {
                 card->cardImage = CellImage(*sprites, root, "Card", kCellSprite, 0);
                 card->outlineImage = CellImage(*sprites, root, "Outline", kOutlineSprite, 0);
                 for (engine::Image** marker : {&card->markerImage1, &card->markerImage2}) {
-                    *marker = CellImage(*sprites, root, "Marker", kMarkerSprite, marker == &card->markerImage1 ? -6 : 2);
+                    *marker = CellImage(*sprites, root, "Marker", kMarkerSprite,
+                                        marker == &card->markerImage1 ? -6 : 2);
                     (*marker)->SetType(engine::ImageType::Filled);
                     (*marker)->SetFillMethod(engine::FillMethod::Radial360);
                     (*marker)->SetFillOrigin(2);
@@ -71,7 +72,8 @@ engine::Prefab DayCell(SceneBuilder& builder) {
 }
 
 void BuildGrid(SceneBuilder& builder, engine::Object& card, CalendarPanel& panel) {
-    engine::Object* grid = builder.Node("Dates", &card, Place::At({0.5f, 0.43f}, {0, 0}, {7 * kCell + 60, 3 * kCell + 20}));
+    engine::Object* grid =
+        builder.Node("Dates", &card, Place::At({0.5f, 0.43f}, {0, 0}, {7 * kCell + 60, 3 * kCell + 20}));
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
     layout->SetCellSize({kCell, kCell});
     layout->SetSpacing({10, 10});
@@ -93,12 +95,12 @@ CalendarBuilder::Objects CalendarBuilder::Build(SceneBuilder& builder, engine::O
     panel.panelCanvasGroup = SceneBuilder::Group(*layer, 0, false);
     builder.Tint("Dim", layer, Place::Fill(), {0.12f, 0.07f, 0.04f, 0.45f});
 
-    engine::Image* card = builder.Picture("Popup", layer, Place::At({0.5f, 0.5f}, {0, 0}, {900, 640}),
-                                          "ui/calendar_card");
+    engine::Image* card =
+        builder.Picture("Popup", layer, Place::At({0.5f, 0.5f}, {0, 0}, {900, 640}), "ui/calendar_card");
     panel.popupRectTransform = &card->gameObject().transform();
     panel.imagesToApplyContentColor = {card};
-    engine::Image* header = builder.Picture("Header", &card->gameObject(),
-                                            Place::Between({0, 1}, {1, 1}, 0, -120, 0, 0), "ui/calendar_header");
+    engine::Image* header = builder.Picture(
+        "Header", &card->gameObject(), Place::Between({0, 1}, {1, 1}, 0, -120, 0, 0), "ui/calendar_header");
     panel.imagesToApplyHeaderColor = {header};
     TextStyle title;
     title.size = 54;
@@ -108,16 +110,17 @@ CalendarBuilder::Objects CalendarBuilder::Build(SceneBuilder& builder, engine::O
     title.color = SceneBuilder::kCream;
     builder.Term("Title", &header->gameObject(), Place::Fill(120, 10, 120, 10), "Calendar/Title", title);
     BuildGrid(builder, card->gameObject(), panel);
-    out.closeButton = builder.Button("CloseButton", &card->gameObject(), Place::At({1, 1}, {-50, -60}, {96, 96}),
-                                     "ui/button_close", [p = engine::Handle<CalendarPanel>(out.panel)] {
-                                         if (CalendarPanel* shown = p.Get()) shown->ClosePanelManually();
-                                     });
+    out.closeButton =
+        builder.Button("CloseButton", &card->gameObject(), Place::At({1, 1}, {-50, -60}, {96, 96}),
+                       "ui/button_close", [p = engine::Handle<CalendarPanel>(out.panel)] {
+                           if (CalendarPanel* shown = p.Get()) shown->ClosePanelManually();
+                       });
 
-    out.calendarButton = builder.Button("CalendarButton", &customerScreen,
-                                        Place::At({1, 1}, {1, 1}, {-164, -24}, {116, 116}), "ui/button_calendar",
-                                        [p = engine::Handle<CalendarPanel>(out.panel)] {
-                                            if (CalendarPanel* shown = p.Get()) shown->OpenPanelManually();
-                                        });
+    out.calendarButton =
+        builder.Button("CalendarButton", &customerScreen, Place::At({1, 1}, {1, 1}, {-164, -24}, {116, 116}),
+                       "ui/button_calendar", [p = engine::Handle<CalendarPanel>(out.panel)] {
+                           if (CalendarPanel* shown = p.Get()) shown->OpenPanelManually();
+                       });
     panel.buttonRectTransform = &out.calendarButton->gameObject().transform();
     panel.buttonCanvasGroup = SceneBuilder::Group(out.calendarButton->gameObject(), 1, true);
     panel.button = out.calendarButton;

@@ -38,7 +38,8 @@ std::shared_ptr<engine::Material> Look(float brightness, float greyscale, engine
 }
 
 engine::Image* Character(SceneBuilder& builder, engine::Object& card, const char* name, float x) {
-    return builder.Picture(name, &card, Place::At({0.5f, 0.3f}, {0.5f, 0}, {x, -50}, {140, 200}), "cities/erbil_character_1");
+    return builder.Picture(name, &card, Place::At({0.5f, 0.3f}, {0.5f, 0}, {x, -50}, {140, 200}),
+                           "cities/erbil_character_1");
 }
 
 void LockStrip(SceneBuilder& builder, engine::Object& card, LocationCard& city, int index) {
@@ -55,8 +56,8 @@ void LockStrip(SceneBuilder& builder, engine::Object& card, LocationCard& city, 
 
 LocationCard* BuildCard(SceneBuilder& builder, engine::Object& container, int index) {
     const float x = (static_cast<float>(index) - (kCities - 1) * 0.5f) * kCardStep;
-    engine::Image* frame = builder.Picture("CityCard", &container,
-                                           Place::At({0.5f, 0.5f}, {x, 0}, {kCardWidth, 560}), "ui/city_card_frame");
+    engine::Image* frame = builder.Picture(
+        "CityCard", &container, Place::At({0.5f, 0.5f}, {x, 0}, {kCardWidth, 560}), "ui/city_card_frame");
     frame->SetRaycastTarget(true);  // the card takes the taps and the hover
     engine::Object& card = frame->gameObject();
     auto* city = card.AddComponent<LocationCard>();
@@ -73,8 +74,8 @@ LocationCard* BuildCard(SceneBuilder& builder, engine::Object& container, int in
         *builder.Term("Name", &card, Place::Between({0, 0}, {1, 0}, 16, 56, 16, -110), "Cities/Erbil", name));
     TextStyle day;
     day.size = 32;
-    engine::Text* count =
-        builder.Term("DayCount", &card, Place::Between({0, 0}, {1, 0}, 16, 14, 16, -56), "Cities/DayCount", day);
+    engine::Text* count = builder.Term("DayCount", &card, Place::Between({0, 0}, {1, 0}, 16, 14, 16, -56),
+                                       "Cities/DayCount", day);
     city->locationDayCountText = SceneBuilder::LocaliserOf(*count);
     city->locationDayCountGroup = SceneBuilder::Group(count->gameObject(), 0, false);
     LockStrip(builder, card, *city, 0);
@@ -88,7 +89,8 @@ LocationCard* BuildCard(SceneBuilder& builder, engine::Object& container, int in
 }  // namespace
 
 CitySelectionBuilder::Objects CitySelectionBuilder::Build(SceneBuilder& builder, engine::Object& screens,
-                                                          engine::Object& newDayScreen, const GameManager& game) {
+                                                          engine::Object& newDayScreen,
+                                                          const GameManager& game) {
     Objects out;
     out.panel = builder.Screen("LocationSelection", &screens, ScreenID::LocationSelection);
     engine::Object& screen = out.panel->gameObject();
@@ -101,7 +103,8 @@ CitySelectionBuilder::Objects CitySelectionBuilder::Build(SceneBuilder& builder,
     title.bold = true;
     title.shadow = true;
     title.color = SceneBuilder::kCream;
-    builder.Term("Title", &screen, Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 110}), "Cities/Title", title);
+    builder.Term("Title", &screen, Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 110}), "Cities/Title",
+                 title);
     panel.cardsContainer = builder.Node("Cards", &screen, Place::At({0.5f, 0.47f}, {0, 0}, {1800, 600}));
     panel.lockedMaterial = Look(0.0f, 1.0f, {0.2f, 0.2f, 0.2f, 1});
     panel.unselectedMaterial = Look(0.85f, 1.0f, {0.9f, 0.85f, 0.8f, 1});
@@ -124,12 +127,12 @@ CitySelectionBuilder::Objects CitySelectionBuilder::Build(SceneBuilder& builder,
     caption.shadow = true;
     caption.fitOneLine = true;
     caption.color = SceneBuilder::kWhite;
-    out.citiesButton = builder.Button("CitiesButton", &newDayScreen,
-                                      Place::At({0, 0}, {0, 0}, {40, 40}, {320, 112}), "ui/button_secondary",
-                                      [cities] {
-                                          if (LocationPanel* p = cities.Get()) p->OpenLocationPanel();
-                                      },
-                                      "NewDay/Cities", caption);
+    out.citiesButton = builder.Button(
+        "CitiesButton", &newDayScreen, Place::At({0, 0}, {0, 0}, {40, 40}, {320, 112}), "ui/button_secondary",
+        [cities] {
+            if (LocationPanel* p = cities.Get()) p->OpenLocationPanel();
+        },
+        "NewDay/Cities", caption);
     return out;
 }
 

@@ -34,8 +34,8 @@ void BuildStars(SceneBuilder& builder, engine::Object& card, Objects& out) {
         const float y = i == 1 ? 20.0f : 0.0f;  // the middle star stands a little higher
         engine::Image* slot =
             builder.Picture("StarSlot", &card, Place::At({0.5f, 0.72f}, {x, y}, {110, 110}), "ui/star_empty");
-        engine::Image* star =
-            builder.Picture("Star", &slot->gameObject(), Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}), "ui/star");
+        engine::Image* star = builder.Picture("Star", &slot->gameObject(),
+                                              Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}), "ui/star");
         out.stars[i] = &star->gameObject().transform();
         out.starGroups[i] = SceneBuilder::Group(star->gameObject(), 0, false);
     }
@@ -50,7 +50,8 @@ void BuildTotals(SceneBuilder& builder, engine::Object& card, Objects& out) {
     value.horizontal = engine::HorizontalAlignment::Right;
     float y = 0.58f;
     for (const Row& row : kRows) {
-        engine::Object* line = builder.Node(row.name, &card, Place::Between({0, y}, {1, y}, 90, -26, 90, -26));
+        engine::Object* line =
+            builder.Node(row.name, &card, Place::Between({0, y}, {1, y}, 90, -26, 90, -26));
         builder.Term("Label", line, Place::Between({0, 0}, {0.55f, 1}), row.term, label);
         out.*row.field = builder.Label("Value", line, Place::Between({0.55f, 0}, {1, 1}), " 0.00", value);
         y -= 0.09f;

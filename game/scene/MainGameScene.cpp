@@ -91,8 +91,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
-    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
-                  out.endOfDay.panel, out.cities.panel};
+    ui.screens = {out.mainMenu.panel,    out.newDay.panel,   out.customer.panel,
+                  out.preparation.panel, out.endOfDay.panel, out.cities.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

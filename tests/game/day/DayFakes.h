@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/day/GameManager.h"
 #include "game/day/CalendarManager.h"
+#include "game/day/GameManager.h"
 #include "game/day/ICalendarPanel.h"
 #include "game/day/IComicPanel.h"
 #include "game/day/ICustomerFlow.h"
