@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PanelsFixture.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/panels/CalendarDateCard.h"
@@ -199,6 +200,31 @@ TEST_F(CalendarAndCitiesTest, CardsShowTheirStatesAndAnUnlockHappensOnce) {
     EXPECT_FLOAT_EQ(Card(Location::Erbil)->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(Card(Location::Baghdad)->transform().localScale().x, 0.85f);
     EXPECT_FLOAT_EQ(Card(Location::Jordan)->lockIcon->alpha(), 1.0f);
+
+    // The looks: a locked picture has its own copy of the locked look, the selected one none at all.
+    EXPECT_EQ(Card(Location::Erbil)->locationBackground->sharedMaterial(), nullptr);
+    ASSERT_NE(Card(Location::Jordan)->locationBackground->sharedMaterial(), nullptr);
+    EXPECT_NE(Card(Location::Jordan)->locationBackground->sharedMaterial(), locations->lockedMaterial);
+
+    // Hovering doubles the lock strips' scroll.
+    engine::PointerEventData pointer;
+    Card(Location::Jordan)->OnPointerEnter(pointer);
+    EXPECT_FLOAT_EQ(Card(Location::Jordan)->lockStripScroll().TimeScale(), 2.0f);
+    Card(Location::Jordan)->OnPointerExit(pointer);
+    EXPECT_FLOAT_EQ(Card(Location::Jordan)->lockStripScroll().TimeScale(), 1.0f);
+
+    // A tap on a locked card does nothing; on the unselected one it switches at once and closes 0.2 s later.
+    ui->OpenScreen(ScreenID::LocationSelection, true);
+    headless.Step(30);
+    Card(Location::Jordan)->OnPointerClick(pointer);
+    EXPECT_EQ(Data().location, Location::Erbil);
+    Card(Location::Baghdad)->OnPointerClick(pointer);
+    EXPECT_EQ(Data().location, Location::Baghdad);
+    EXPECT_EQ(Card(Location::Erbil)->state, LocationCardState::Unselected);
+    EXPECT_EQ(ui->currentScreenId, ScreenID::LocationSelection);
+    headless.Step(1, 0.21f);
+    headless.Step(30);
+    EXPECT_EQ(ui->currentScreenId, ScreenID::NewDay);
 
     Location next = Location::Erbil;
     EXPECT_TRUE(locations->TryGetNextLocation(Location::Riyadh, next));

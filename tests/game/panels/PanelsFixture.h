@@ -3,11 +3,13 @@
 // end-of-day panel's texts, stars and button label, and the city-selection panel with one bare card per
 // city.
 #include <deque>
+#include <memory>
 
 #include "engine/core/RectTransform.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/day/DayFixture.h"
@@ -50,6 +52,8 @@ public:
         engine::Object* screen = engine::Object::Create("LocationSelection", canvas);
         locations = screen->AddComponent<LocationPanel>();
         locations->cardsContainer = engine::Object::Create("Cards", screen);
+        locations->lockedMaterial = std::make_shared<engine::Material>("Locked");
+        locations->unselectedMaterial = std::make_shared<engine::Material>("Unselected");
         locations->BuildCards(cities, [](engine::Object& container) {
             engine::Object* card = engine::Object::Create("Card", &container);
             auto* city = card->AddComponent<LocationCard>();
