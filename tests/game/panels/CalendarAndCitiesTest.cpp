@@ -160,6 +160,22 @@ TEST_F(CalendarAndCitiesTest, ManualOpenPausesUntilClosed) {
     EXPECT_FALSE(calendar->IsCalendarOpenManually());
 }
 
+TEST_F(CalendarAndCitiesTest, ASavedCityTheSceneDoesNotKnowShowsTheFirstCitysSeason) {
+    headless.Step();
+    Data().location = Location::China;  // the fixture binds Erbil and Baghdad only
+    popup->OpenPanelManually();
+    EXPECT_EQ(Grid(), "O.e.e..........");
+    headless.Step(20);
+    popup->ClosePanelManually();
+    headless.Step(20);
+    popup->OpenPanelManually();
+    const auto warnings = headless.log().Texts(engine::LogLevel::Warning);
+    EXPECT_EQ(std::count_if(
+                  warnings.begin(), warnings.end(),
+                  [](const std::string& w) { return w.find("No scene binding for the city China") == 0; }),
+              1);
+}
+
 TEST_F(CalendarAndCitiesTest, DayEventsUnlockAndListWhileTheBackfillOnlyUnlocks) {
     headless.Step();
     calendar->ProcessDayEvent(5);  // double cash: nothing
