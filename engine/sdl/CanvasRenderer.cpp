@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/sdl/GlyphAtlas.h"
+#include "engine/text/InlineSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GradientRect.h"
 #include "engine/ui/Graphic.h"
@@ -530,9 +531,10 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
             if (static_cast<size_t>(g.spriteIndex) >= parsed.spriteNames.size()) continue;
             Flush(page);
             const float height = g.size * font->ascent();
-            const SpriteTexture tex = sprites_.Get(
-                parsed.spriteNames[static_cast<size_t>(g.spriteIndex)], g.advance * pixelScale,
-                height * pixelScale, pass.shadow ? SpriteVariant{SpriteLook::Silhouette} : SpriteVariant{});
+            const SpriteTexture tex =
+                sprites_.Get(InlineSprites::Resolve(parsed.spriteNames[static_cast<size_t>(g.spriteIndex)]),
+                             g.advance * pixelScale, height * pixelScale,
+                             pass.shadow ? SpriteVariant{SpriteLook::Silhouette} : SpriteVariant{});
             const SDL_Color c = pass.shadow ? base : ToSdl({1, 1, 1, pass.color.a});
             quad(x, baseline, x + g.advance, baseline + height, {0, 0}, {1, 1}, c);
             Flush(tex.texture);

@@ -12,6 +12,7 @@
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/text/InlineSprites.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
                            b->window_->drawableHeight());
     SpriteCache* cache = b->sprites_.get();
     Text::SetSpriteAspectProvider([cache](const std::string& name) {
-        const Sprite* s = cache->Find(name);
+        const Sprite* s = cache->Find(InlineSprites::Resolve(name));
         return s->height > 0 ? s->width / s->height : 1.0f;
     });
     Input::SetClipboardBackend(

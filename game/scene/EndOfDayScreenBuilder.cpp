@@ -30,12 +30,12 @@ constexpr Row kRows[] = {{"Sales", "EndOfDay/Sales", &Objects::sales},
 
 void BuildStars(SceneBuilder& builder, engine::Object& card, Objects& out) {
     for (int i = 0; i < EndOfDayScreenBuilder::kStars; ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * 130.0f;
+        const float x = (static_cast<float>(i) - 1.0f) * 120.0f;
         const float y = i == 1 ? 20.0f : 0.0f;  // the middle star stands a little higher
         engine::Image* slot =
-            builder.Picture("StarSlot", &card, Place::At({0.5f, 0.72f}, {x, y}, {110, 110}), "ui/star_empty");
+            builder.Picture("StarSlot", &card, Place::At({0.5f, 0.76f}, {x, y}, {100, 100}), "ui/star_empty");
         engine::Image* star = builder.Picture("Star", &slot->gameObject(),
-                                              Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}), "ui/star");
+                                              Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), "ui/star");
         out.stars[i] = &star->gameObject().transform();
         out.starGroups[i] = SceneBuilder::Group(star->gameObject(), 0, false);
     }
@@ -48,13 +48,13 @@ void BuildTotals(SceneBuilder& builder, engine::Object& card, Objects& out) {
     TextStyle value = label;
     value.bold = true;
     value.horizontal = engine::HorizontalAlignment::Right;
-    float y = 0.58f;
+    float y = 0.62f;
     for (const Row& row : kRows) {
         engine::Object* line =
-            builder.Node(row.name, &card, Place::Between({0, y}, {1, y}, 90, -26, 90, -26));
+            builder.Node(row.name, &card, Place::Between({0, y}, {1, y}, 90, -20, 90, -20));
         builder.Term("Label", line, Place::Between({0, 0}, {0.55f, 1}), row.term, label);
         out.*row.field = builder.Label("Value", line, Place::Between({0.55f, 0}, {1, 1}), " 0.00", value);
-        y -= 0.09f;
+        y -= 0.07f;
     }
 }
 
