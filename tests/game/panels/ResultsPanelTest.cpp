@@ -101,6 +101,18 @@ TEST_F(ResultsPanelTest, StarsPopInAndAFailedDaysStarFalls) {
     }
 }
 
+TEST_F(ResultsPanelTest, WithNoScreenChangeToWaitForTheResultsShowAtOnce) {
+    CloseDay(2.0f, 5);
+    ASSERT_EQ(ui->currentScreenId, ScreenID::EndOfDay);
+    int dayEnded = 0;
+    GameEvents::EndOfDayTriggered.AddListener([&dayEnded] { ++dayEnded; });
+    panel->Open();  // the screen is already showing: its change is refused
+    EXPECT_EQ(dayEnded, 1);
+    headless.Step(1, 2.0f);
+    EXPECT_EQ(panel->salesText->text(), Cash("+5.00"));
+    EXPECT_FLOAT_EQ(panel->starCanvasGroups[2]->alpha(), 1.0f);
+}
+
 struct ButtonCase {
     const char* name;
     Location city;
