@@ -10,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,7 @@ class SceneRenderTest : public ::testing::TestWithParam<Shot> {};
 TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const Shot shot = GetParam();
     engine::Preferences::UseMemory();
+    engine::Files::Delete(DataManager::SaveFilePath());  // a first launch, whatever ran here before
     engine::LogCapture log;
     GameApp app(GameApp::Options{ZV_ASSET_DIR, {}});
     std::string error;

@@ -2,14 +2,16 @@
 // the calendar, each customer is served a judged log of its own order, each day ends on its results with
 // stars, and the results after day 15 unlock Baghdad, where one more day is played.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/input/InputInjector.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Text.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,7 @@
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/TestTemp.h"
 
 namespace game {
 namespace {
@@ -43,9 +46,13 @@ constexpr int kServedBeforeEvening = 4;  // then the clock jumps to the evening:
 class StoryRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A save of its own: other tests of this folder run beside it on theirs.
+        dir = engine::TestTemp() / ("zv_story_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::Override(dir);
         engine::Preferences::UseMemory();
         engine::Preferences::SetString(BuildEnvironmentInfo::PreferenceKey("LanguageCode_"), "en");
-        engine::Files::Delete(DataManager::SaveFilePath());
         std::string error;
         ASSERT_TRUE(app.Load(&error)) << error;
         app.Start(headless.world());
@@ -76,6 +83,11 @@ protected:
         steps.Log(Step::Heat, 0.75f, 0.05f, 0.7f, 0.8f, Container::Kettle, cup);
         steps.Log(Step::Pour, 0.75f, 0.05f, 0.7f, 0.8f, Container::Kettle, cup);
         return steps;
+    }
+
+    void TearDown() override {
+        engine::DataFolder::Override({});
+        std::filesystem::remove_all(dir);
     }
 
     // Serves everyone who can be served until the day closes; the stars of the day.
@@ -111,6 +123,7 @@ protected:
         return GameManager::Instance()->GetStarCount();
     }
 
+    std::filesystem::path dir;
     engine::InputInjector input;
     GameApp app{GameApp::Options{ZV_ASSET_DIR, {}}};  // before the world, which it must outlive
     engine::HeadlessWorld headless;
