@@ -40,6 +40,7 @@ class IEndOfDayPanel;
 class IOrderPlanner;
 class ISupplyContainer;
 class ITutorialQueue;
+class ShopItemScriptableObject;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -119,8 +120,19 @@ public:
     void RefreshNewDayButtonText() { clock_.RefreshNewDayButtonText(); }
     void RefreshTimeOfDayBackgrounds() { clock_.RefreshTimeOfDayBackgrounds(); }
     engine::Tween TransitionFromNightToDay() { return clock_.TransitionFromNightToDay(); }
-    // The calendar unlock backfill of every unlocked city (arrives with the calendar; nothing yet).
-    void BackfillUnlocksForAllLocations() {}
+    // The calendar unlock backfill of every unlocked city, in the save record's order.
+    void BackfillUnlocksForAllLocations();
+
+    // ------------------------------------------------------------------------------------- cities
+    // Makes the city current: its backdrops, time texts, new-day label, time-of-day state and event, and
+    // the order plan. Nothing is saved here.
+    void SetLocation(Location location);
+    bool IsLocationUnlocked(Location location) const;
+    // The saved day of the city, 0 for a city never visited.
+    int GetLocationDayCount(Location location) const;
+    // The owned table items of the shop, in the shop's order.
+    std::vector<const ShopItemScriptableObject*> GetUnlockedItems() const;
+    void ClearRecentlyMarkedUnlockedItems() { recent_.Clear(); }
     // True from a day start until its close of day.
     bool IsDayActive() const { return dayPhase_ != DayPhase::Idle && dayPhase_ != DayPhase::Closed; }
 

@@ -84,11 +84,13 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.table.table->servingCounter = out.customerManager;
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
+    out.cities = CitySelectionBuilder::Build(builder, *screens, out.newDay.panel->gameObject(), game);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     out.shop = ShopScreenBuilder::Build(builder, *screens, *out.newDay.newDayButton->gameObject().parent(),
                                         out.hud.cash, catalogue);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
+    out.calendar = CalendarBuilder::Build(builder, *popups, out.customer.panel->gameObject());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
     out.story = StoryPanelsBuilder::Build(
         builder, {canvasObject, popups, &out.customer.panel->gameObject(),
@@ -102,8 +104,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
-    ui.screens = {out.mainMenu.panel,    out.newDay.panel,   out.customer.panel,
-                  out.preparation.panel, out.endOfDay.panel, out.shop.panel};
+    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
+                  out.endOfDay.panel, out.shop.panel,   out.cities.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

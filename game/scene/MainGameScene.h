@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/scene/AchievementsBuilder.h"
+#include "game/scene/CalendarBuilder.h"
+#include "game/scene/CitySelectionBuilder.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
@@ -48,6 +50,8 @@ public:
         MainMenuBuilder::Objects mainMenu;
         NewDayScreenBuilder::Objects newDay;
         EndOfDayScreenBuilder::Objects endOfDay;
+        CalendarBuilder::Objects calendar;
+        CitySelectionBuilder::Objects cities;
         CustomerScreenBuilder::Objects customer;
         CounterBuilder::Objects counter;
         CustomerManager* customerManager = nullptr;

@@ -65,9 +65,17 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         {"adult", false, 0.9f, Tea(0.75f, 0.75f, true), 0, 0, Face::Angry},  // goo: refuses to pay
     };
     StartDayWithFirstCustomer();
+    // Today's calendar event makes the double-cash day.
+    CalendarConfigurationScriptableObject season;
+    season.location = DataManager::GameData()->location;
+    season.events.emplace_back();
+    season.events.back().day = static_cast<int>(DataManager::GameData()->GetDayGameTime().day);
+    season.events.back().eventType = GameEventType::Cash;
+    CalendarDatabaseScriptableObject doubleCashToday;
+    doubleCashToday.configurations = {&season};
     for (Case& c : cases) {
         SCOPED_TRACE(std::string(c.look) + " at " + std::to_string(c.meter));
-        CalendarManager::Instance()->isDoubleCashDay = c.doubleCash;
+        CalendarManager::Instance()->calendarDatabase = c.doubleCash ? &doubleCashToday : nullptr;
         manager->StopGeneratingCustomers();
         const float salesBefore = game->Totals().sales, tipsBefore = game->Totals().tips,
                     statSales = Statistics::GetSales()->total;

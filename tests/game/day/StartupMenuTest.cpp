@@ -241,7 +241,7 @@ TEST_F(MenuTest, EscapeTogglesThePauseMenuUnlessSomethingBlocksIt) {
     const Blocker blockers[] = {
         {[&](bool on) { fakes.comic.open = on; }, "ComicPanel is open we cant open the menu now"},
         {[&](bool on) { fakes.tutorials.open = on; }, "Tutorial is open we cant open the menu now"},
-        {[&](bool on) { calendar->isOpenManually = on; }, "Calendar is open we cant open the menu now"},
+        {[&](bool on) { fakes.calendar.manual = on; }, "Calendar is open we cant open the menu now"},
     };
     for (const Blocker& blocker : blockers) {
         SCOPED_TRACE(blocker.line);

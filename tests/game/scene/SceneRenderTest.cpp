@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/services/gameservices/GameServicesClient.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
+#include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -28,6 +30,7 @@
 #include "game/foundation/save/DataManager.h"
 #include "game/panels/ComicPanel.h"
 #include "game/panels/EndOfDayPanel.h"
+#include "game/panels/LocationPanel.h"
 #include "game/panels/RecipePanel.h"
 #include "game/panels/ShopCardUI.h"
 #include "game/panels/ShopPanel.h"
@@ -65,6 +68,7 @@ class SceneRenderTest : public ::testing::TestWithParam<Shot> {};
 TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const Shot shot = GetParam();
     engine::Preferences::UseMemory();
+    engine::Files::Delete(DataManager::SaveFilePath());  // a first launch, whatever ran here before
     engine::LogCapture log;
     GameApp app(GameApp::Options{ZV_ASSET_DIR, {}});
     std::string error;
@@ -255,14 +259,25 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("back-to-counter", 40);
     game.OpenPreparationPanel();
     take("preparation-bought-skin", 45);
-    // The day's end with two new stickers popping, then the achievements screen.
+    LocationPanel::Instance()->OpenLocationPanel();
+    take("cities", 45);
+    LocationPanel::Instance()->CloseLocationPanel();
+    take("new-day-again", 45);
+    // The day's end with its figures and two new stickers popping, then the achievements screen.
+    game.Totals() = {};
+    game.Totals().sales = 12.5f;
+    game.Totals().tips = 2;
+    game.Totals().customersGenerated = 2;
+    game.Totals().dailySatisfaction = 1.2f;
     AchievementManager& achievements = *AchievementManager::Instance();
     achievements.UnlockAchievement(Achievement::UnlockItemMilk);
     achievements.UnlockAchievement(Achievement::ServeSweets);
     EndOfDayPanel::Instance()->Open();
-    take("end-of-day", 90);
+    take("end-of-day", 150);
     engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
     take("achievements", 10);
+    CalendarManager::Instance()->OpenCalendar();
+    take("calendar", 60);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
