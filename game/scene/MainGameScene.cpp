@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -13,10 +14,12 @@
 #include "game/preparation/items/PreparationTable.h"
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CustomersBuilder.h"
+#include "game/scene/DailyLoginBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/TutorialCardBuilder.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -55,7 +58,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.uiManager = managers.uiManager;
     GameManager& game = *managers.gameManager;
     out.customerManager = CustomersBuilder::Build(*managers.root, game).customerManager;
-    PanelsBuilder::Build(*managers.root, game);
+    const PanelsBuilder::Objects panels = PanelsBuilder::Build(*managers.root, game);
 
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Object* canvasObject = engine::Object::Create("Canvas");
@@ -82,9 +85,11 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
+    DailyLoginBuilder::Build(builder, *popups, &out.newDay.panel->gameObject(), *panels.dailyLogin, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);
+    TutorialCardBuilder::Build(builder, *popups, out.pauseMenu.panel, *managers.tutorials);
 
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;

@@ -125,6 +125,8 @@ public:
 
     // A canvas group on the object, with the given alpha and input flags.
     static engine::CanvasGroup* Group(engine::Object& object, float alpha, bool blocksInput);
+    // The look of a caption over a button or a ribbon: bold white with a shadow, on one line.
+    static TextStyle CaptionStyle(float size);
 
     // Every sprite id and term asked for so far, in the order asked.
     const std::vector<std::string>& spriteIds() const { return spriteIds_; }

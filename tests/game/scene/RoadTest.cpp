@@ -1,9 +1,9 @@
 // The whole first road, headless: the real main scene starts on its main menu, a tap on a new game
-// opens the language window and starts day 1 behind it, the first customer starts the clock, which runs
-// at Erbil's pace to 20:00 with dusk and night coming in; the first customer is served a wrong drink and
-// the others that come walk out unserved; the day closes exactly once on the end-of-day screen when the
-// last of them has left, the save lands in the data folder, and the end-of-day button leads on to the
-// new-day screen.
+// opens the language window and starts day 1 behind it, the first customer's tutorial card is read
+// through, the first customer starts the clock, which runs at Erbil's pace to 20:00 with dusk and night
+// coming in; the first customer is served a wrong drink and the others that come walk out unserved; the
+// day closes exactly once on the end-of-day screen when the last of them has left, the save lands in the
+// data folder, and the end-of-day button leads on to the new-day screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +86,14 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     EXPECT_TRUE(game.Settings().localizationWindow()->gameObject().activeSelf());
     headless.Step(60);  // the window has faded in and the day has started behind it 0.8 s after the tap
     EXPECT_EQ(ui.currentScreenId, ScreenID::Customer);
-    ClickButton(input, headless, "ConfirmButton");  // the language is chosen while the day runs
+    ClickButton(input, headless, "ConfirmButton");  // the language is chosen while the day starts
+    // The first customer's tutorial has paused the day under the window: once that has gone, read its
+    // two pages.
+    headless.Step(30);
+    EXPECT_FALSE(game.isPlaying());
+    ClickButton(input, headless, "TutorialNextButton");
+    ClickButton(input, headless, "TutorialNextButton");
+    EXPECT_TRUE(game.isPlaying());
 
     const LocationSceneBinding* erbil = LocationManager::Instance()->GetSceneBinding(Location::Erbil);
     ASSERT_NE(erbil, nullptr);

@@ -16,10 +16,12 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/TutorialManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/panels/DailyLoginUI.h"
 #include "game/preparation/ingredients/IngredientClump.h"
 #include "game/preparation/ingredients/IngredientContainer.h"
 #include "game/preparation/items/DragSpawnUI.h"
@@ -80,7 +82,9 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
     take("language", 40);
     game.ShowLocaliztionPanle(false);
-    take("customer", 60);
+    take("tutorial", 60);  // the first customer's tutorial card over the counter
+    TutorialManager::Instance()->CompleteCurrentTutorial();
+    take("customer", 20);
     // The first customer gets a cup and leaves; the spawn loop fills the counter behind it.
     CustomerManager& customers = *CustomerManager::Instance();
     if (!customers.customerDataQueue.empty()) {
@@ -94,6 +98,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("night", 75);
     game.OpenPreparationPanel();
     take("preparation", 45);
+    TutorialManager::Instance()->CompleteCurrentTutorial();
     // Everything the shop sells that stands on the table, through the shop's own unlock.
     {
         const auto& unlockableItems = game.Settings().unlockableItems();
@@ -190,6 +195,11 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     game.CloseMenu();
     UIManager::Instance()->OpenScreen(ScreenID::NewDay, true);
     take("new-day", 45);
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login", 30);
+    DataManager::GameData()->dailyLogin.isRewardClaimedToday = true;  // as a claim leaves it, unsaved
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login-claimed", 5);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
