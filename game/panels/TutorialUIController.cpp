@@ -27,6 +27,8 @@ void TutorialUIController::Awake() {
 }
 
 void TutorialUIController::OnEnable() {
+    listenedNext_ = engine::Handle<engine::Button>(nextButton);
+    listenedClose_ = engine::Handle<engine::Button>(closeButton);
     if (nextButton != nullptr)
         nextListener_ = nextButton->onClick().AddListener([this] { OnNextPressed(); }, this);
     if (closeButton != nullptr) {
@@ -35,8 +37,8 @@ void TutorialUIController::OnEnable() {
 }
 
 void TutorialUIController::OnDisable() {
-    if (nextButton != nullptr) nextButton->onClick().RemoveListener(nextListener_);
-    if (closeButton != nullptr) closeButton->onClick().RemoveListener(closeListener_);
+    if (engine::Button* next = listenedNext_.Get()) next->onClick().RemoveListener(nextListener_);
+    if (engine::Button* close = listenedClose_.Get()) close->onClick().RemoveListener(closeListener_);
     KillFade();
 }
 

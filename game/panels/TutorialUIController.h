@@ -4,6 +4,7 @@
 // the queue says otherwise (a review). When another tutorial becomes current while it shows, it fades
 // out and back in with the new one. It owns its fade; its widgets are the scene's.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/ListenerList.h"
 #include "engine/tween/Tween.h"
 #include "game/day/ITutorialCard.h"
@@ -60,6 +61,9 @@ private:
     bool isVisible_ = false;
     TutorialID lastTutorial_ = TutorialID::None;
     engine::Tween fadeTween_;
+    // The buttons listened to: a child button is destroyed before the card is disabled for good.
+    engine::Handle<engine::Button> listenedNext_;
+    engine::Handle<engine::Button> listenedClose_;
     engine::ListenerId nextListener_{};
     engine::ListenerId closeListener_{};
 };
