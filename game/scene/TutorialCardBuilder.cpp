@@ -102,7 +102,7 @@ TutorialCardBuilder::Objects TutorialCardBuilder::Build(SceneBuilder& builder, e
     if (pauseMenuPanel != nullptr) {
         TutorialManager* queue = &tutorials;
         out.reviewButton =
-            builder.Button("ReviewTutorialsButton", pauseMenuPanel, Place::At({0, 1}, {28, -28}, {92, 92}),
+            builder.Button("ReviewTutorialsButton", pauseMenuPanel, Place::At({0, 0}, {28, 28}, {92, 92}),
                            "ui/button_book", OnGame([queue, root, top = parent.parent()](GameManager& g) {
                                g.ButtonTapSFX();
                                // The review shows over the pause menu it starts from.
