@@ -28,9 +28,9 @@
 namespace game::testing {
 
 // The real main scene, headless, played with the mouse through the injector on the stepped clock: a new
-// game (no save, no language chosen) started from the main menu, the language confirmed, and the day's
-// first customer showing its order. Helpers press, move and release the mouse and find the table's
-// places the way a player sees them: by where they are drawn.
+// game (no save, no language chosen) started from the main menu, the language confirmed, the first
+// tutorial card read, and the day's first customer showing its order. Helpers press, move and release the
+// mouse and find the table's places the way a player sees them: by where they are drawn.
 class PlayFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -48,6 +48,14 @@ public:
         headless.Step(60);
         ClickButton("ConfirmButton");
         Seconds(1);  // the window fades away
+        // The first customer's tutorial card has paused the day: read its two pages. The table's cards
+        // count as read, so that opening the table leads straight to it.
+        ClickButton("TutorialNextButton");
+        ClickButton("TutorialNextButton");
+        for (TutorialID seen : {TutorialID::ExplainPreparingTeaThenServing, TutorialID::ExplainPreparingMilk,
+                                TutorialID::ExplainWashing}) {
+            DataManager::GameData()->tutorialData.MarkCompleted(seen);
+        }
         for (int frame = 0; frame < 10 * 60 && !Servable(); ++frame) headless.Step();
         ASSERT_TRUE(Servable()) << "the first customer shows its order";
     }
