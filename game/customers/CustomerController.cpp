@@ -330,7 +330,7 @@ void CustomerController::ProcessCustomerPayment(float fraction, bool includeTips
     if (game == nullptr) return;
     const float price = currentPickedDrinkDrinkRecipe.GetPrice();
     float pay = price * fraction;
-    float tip = pay * game->Cash().tippingPercentage();
+    float tip = pay * game->Cash().tippingPercentage() * game->Cash().TipMultiplier();
     const CalendarManager* calendar = CalendarManager::Instance();
     if (calendar != nullptr && calendar->IsDoubleCashDay()) {
         pay *= 2;

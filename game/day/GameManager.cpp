@@ -79,6 +79,10 @@ std::vector<std::string> GameManager::MissingReferences() const {
     return missing;
 }
 
+void GameManager::EnqueueTutorial(TutorialID id) {
+    if (tutorials_ != nullptr) tutorials_->Enqueue(id);
+}
+
 void GameManager::OnInstanceAwake() {
     DataManager::Load();
     settings_.AddInitialShopItems();

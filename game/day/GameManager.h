@@ -26,6 +26,7 @@
 #include "game/foundation/runtime/Singleton.h"
 #include "game/foundation/types/ComicPage.h"
 #include "game/foundation/types/Location.h"
+#include "game/foundation/types/TutorialID.h"
 
 namespace engine {
 class Object;
@@ -58,6 +59,8 @@ public:
     void SetCustomerFlow(ICustomerFlow* flow) { customerFlow_ = flow; }
     void SetOrderPlanner(IOrderPlanner* planner) { orderPlanner_ = planner; }
     void SetTutorialQueue(ITutorialQueue* tutorials) { tutorials_ = tutorials; }
+    // Asks for a tutorial at its moment of play (the kettle's washing, for one).
+    void EnqueueTutorial(TutorialID id);
     void SetComicPanel(IComicPanel* comic) { comicPanel_ = comic; }
     void SetEndOfDayPanel(IEndOfDayPanel* panel) { endOfDayPanel_ = panel; }
     void SetDailyLoginPopup(IDailyLoginPopup* popup) { dailyLoginPopup_ = popup; }

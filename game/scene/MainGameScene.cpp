@@ -15,11 +15,13 @@
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CrowdBuilder.h"
 #include "game/scene/CustomersBuilder.h"
+#include "game/scene/DailyLoginBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/StoryPanelsBuilder.h"
+#include "game/scene/TutorialCardBuilder.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -58,7 +60,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.uiManager = managers.uiManager;
     GameManager& game = *managers.gameManager;
     out.customerManager = CustomersBuilder::Build(*managers.root, game).customerManager;
-    PanelsBuilder::Build(*managers.root, game);
+    const PanelsBuilder::Objects panels = PanelsBuilder::Build(*managers.root, game);
 
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Object* canvasObject = engine::Object::Create("Canvas");
@@ -97,9 +99,11 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
                   &out.preparation.panel->gameObject(), &out.newDay.panel->gameObject()});
     out.achievements =
         AchievementsBuilder::Build(builder, *managers.root, out.endOfDay.panel->gameObject(), *popups);
+    DailyLoginBuilder::Build(builder, *popups, &out.newDay.panel->gameObject(), *panels.dailyLogin, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);
+    TutorialCardBuilder::Build(builder, *popups, out.pauseMenu.panel, *managers.tutorials);
 
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;

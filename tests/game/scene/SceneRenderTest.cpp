@@ -24,11 +24,13 @@
 #include "game/customers/CustomerManager.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/TutorialManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/panels/ComicPanel.h"
+#include "game/panels/DailyLoginUI.h"
 #include "game/panels/EndOfDayPanel.h"
 #include "game/panels/LocationPanel.h"
 #include "game/panels/RecipePanel.h"
@@ -119,6 +121,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         comic.TapOnComicPage();
         for (int i = 0; i < 25; ++i) world.Step(1.0f / 60.0f);
     }
+    take("tutorial", 60);  // the first customer's tutorial card over the counter
+    TutorialManager::Instance()->CompleteCurrentTutorial();
     take("story", 150);
     CustomerManager& customers = *CustomerManager::Instance();
     for (int tap = 0; tap < 20 && !game.isTimeProgressing() && !customers.customerDataQueue.empty(); ++tap) {
@@ -139,6 +143,7 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("night", 75);
     game.OpenPreparationPanel();
     take("preparation", 45);
+    TutorialManager::Instance()->CompleteCurrentTutorial();
     // Everything the shop sells that stands on the table, through the shop's own unlock.
     {
         const auto& unlockableItems = game.Settings().unlockableItems();
@@ -278,6 +283,11 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("achievements", 10);
     CalendarManager::Instance()->OpenCalendar();
     take("calendar", 60);
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login", 30);
+    DataManager::GameData()->dailyLogin.isRewardClaimedToday = true;  // as a claim leaves it, unsaved
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login-claimed", 5);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;
