@@ -15,9 +15,11 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/customers/CustomerController.h"
 #include "game/customers/CustomerManager.h"
+#include "game/customers/SpeechBubble.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/foundation/catalogue/CalendarDatabaseScriptableObject.h"
@@ -55,8 +57,16 @@ protected:
         engine::Preferences::SetString(BuildEnvironmentInfo::PreferenceKey("LanguageCode_"), "en");
         std::string error;
         ASSERT_TRUE(app.Load(&error)) << error;
-        app.Start(headless.world());
+        app.Start(headless.world(), false);  // straight to the main scene, past the consent gate
         headless.Step(30);
+        // A player who has watched the intro comic and read every tutorial: the run is about the days.
+        GameDataVersion5& data = *DataManager::GameData();
+        data.comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
+        for (TutorialID id : {TutorialID::ExplainCustomerCardsAndTakingOrders,
+                              TutorialID::ExplainPreparingTeaThenServing, TutorialID::ExplainPreparingMilk,
+                              TutorialID::ExplainWashing}) {
+            data.tutorialData.MarkCompleted(id);
+        }
     }
 
     void Click(const std::string& name) {
@@ -109,6 +119,12 @@ protected:
                 return std::find(customers.customerDataQueue.begin(), customers.customerDataQueue.end(), c) ==
                        customers.customerDataQueue.end();
             });
+            // A story day's first customer talks before ordering: taps read the talk through.
+            if (!customers.customerDataQueue.empty() &&
+                !engine::Object::FindObjectsOfType<SpeechBubble>(false).empty()) {
+                engine::PointerEventData tap;
+                customers.customerDataQueue.front()->OnPointerDown(tap);
+            }
             for (CustomerController* customer : customers.customerDataQueue) {
                 if (customer->CanBeServed() &&
                     std::find(served.begin(), served.end(), customer) == served.end()) {
