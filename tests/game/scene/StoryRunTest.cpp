@@ -62,9 +62,9 @@ protected:
         // A player who has watched the intro comic and read every tutorial: the run is about the days.
         GameDataVersion5& data = *DataManager::GameData();
         data.comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
-        for (TutorialID id : {TutorialID::ExplainCustomerCardsAndTakingOrders,
-                              TutorialID::ExplainPreparingTeaThenServing, TutorialID::ExplainPreparingMilk,
-                              TutorialID::ExplainWashing}) {
+        for (TutorialID id :
+             {TutorialID::ExplainCustomerCardsAndTakingOrders, TutorialID::ExplainPreparingTeaThenServing,
+              TutorialID::ExplainPreparingMilk, TutorialID::ExplainWashing}) {
             data.tutorialData.MarkCompleted(id);
         }
     }
