@@ -277,12 +277,13 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     AchievementManager& achievements = *AchievementManager::Instance();
     achievements.UnlockAchievement(Achievement::UnlockItemMilk);
     achievements.UnlockAchievement(Achievement::ServeSweets);
+    for (int card = 0; card < 4; ++card) TutorialManager::Instance()->CompleteCurrentTutorial();
     EndOfDayPanel::Instance()->Open();
     take("end-of-day", 150);
-    engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
-    take("achievements", 10);
     CalendarManager::Instance()->OpenCalendar();
     take("calendar", 60);
+    engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
+    take("achievements", 10);
     DailyLoginUI::Instance()->OpenDailyLogin();
     take("daily-login", 30);
     DataManager::GameData()->dailyLogin.isRewardClaimedToday = true;  // as a claim leaves it, unsaved
