@@ -4,7 +4,7 @@
 #include "engine/platform/Text.h"
 #include "game/day/GameManager.h"
 #include "game/day/ICalendarPanel.h"
-#include "game/day/ShopEntryUnlocker.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
@@ -66,7 +66,7 @@ void CalendarManager::ProcessDayEvent(int day) {
     for (const ShopBaseScriptableObject* entry : event->unlockedItems) {
         if (entry == nullptr) continue;
         engine::Log::Info(engine::Format("Unlock {0} scriptable from calendar", entry->key));
-        ShopEntryUnlocker::Unlock(*entry);
+        ShopUnlocks::Unlock(*entry);
         if (const auto* item = dynamic_cast<const ShopItemScriptableObject*>(entry)) {
             recent.recentlyUnlockedShopItemScriptableObjects.push_back(item);
         }
@@ -94,7 +94,7 @@ void CalendarManager::BackfillUnlocksForLocation(Location location, int currentD
             if (entry == nullptr || entry->IsUnlocked(data->unlockedShopItems)) continue;
             engine::Log::Info(
                 engine::Format("{0}{1} day {2}: unlocking {3}", kBackfill, city, event.day, entry->key));
-            ShopEntryUnlocker::Unlock(*entry);
+            ShopUnlocks::Unlock(*entry);
             ++count;
         }
     }

@@ -7,7 +7,7 @@
 #include "game/day/GameManager.h"
 #include "game/day/IAchievements.h"
 #include "game/day/LocationManager.h"
-#include "game/day/ShopEntryUnlocker.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/foundation/catalogue/LocationDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/LocationScriptableObject.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -94,7 +94,7 @@ void LocationPanel::UnlockAndMoveToLocation(Location location) {
     if (const ShopDatabaseScriptableObject* shop = game->Settings().databases().shopDatabase) {
         for (const ShopItemScriptableObject* item : shop->itemsData) {
             if (item != nullptr && item->autoUnlockWhenLocationUnlocks == location)
-                ShopEntryUnlocker::Unlock(*item);
+                ShopUnlocks::Unlock(*item);
         }
     }
     ChangeCity(location);

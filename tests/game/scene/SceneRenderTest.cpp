@@ -24,6 +24,7 @@
 #include "game/customers/CustomerManager.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/day/TutorialManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -146,14 +147,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     TutorialManager::Instance()->CompleteCurrentTutorial();
     // Everything the shop sells that stands on the table, through the shop's own unlock.
     {
-        const auto& unlockableItems = game.Settings().unlockableItems();
-        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-        std::vector<ISkinnableItem*> skinnables;
-        for (ISkinTarget* target : game.Settings().skinnableItems())
-            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
-        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
         for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
-            item->Unlock(context);
+            ShopUnlocks::Unlock(*item);
     }
     take("preparation-unlocked", 5);
     {
