@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  --data-dir DIR        keep the save, preferences and log in DIR (also: ZV_DATA_DIR)\n"
     "  --assets DIR          read the game's assets from DIR (also: ZV_ASSET_DIR; by default the\n"
     "                        assets beside the executable)\n"
-    "  --screenshot FILE     draw without a display at 1920 x 1080 and write the last frame to FILE (PNG)\n"
+    "  --screenshot FILE     draw without a display at 1920 x 1080 and write the last frame to FILE (PNG);\n"
+    "                        it starts on the main menu, past the consent question\n"
     "  --frames N            frames to run before the screenshot (default 1)\n"
     "  --sandbox-store       a pretend store that confirms every purchase, for testing (also:\n"
     "                        ZV_STORE=sandbox); no real money changes hands in any case\n"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::World world;
-    app.Start(world);
+    app.Start(world, flags.screenshot.empty());
     if (!flags.screenshot.empty())
         return backend->RenderFrames(world, flags.frames, flags.screenshot) ? 0 : 1;
     backend->Run(world);

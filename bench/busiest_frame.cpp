@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "EndlessPour.h"
 #include "engine/core/ManualRealClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
@@ -53,17 +55,6 @@ constexpr float kFrame = 1.0f / 60.0f;
     std::abort();
 }
 
-// Keeps a cup filling: a new session whenever the last one ended (the cup is emptied for it).
-class EndlessPour : public IPourSource {
-public:
-    bool CanStartPour() override { return !session; }
-    void BeginPour(PourSession&) override {}
-    void EndPour(PourSession& ended) override {
-        if (session.get() == &ended) session.reset();
-    }
-    std::shared_ptr<PourSession> session;
-};
-
 DragSpawnUI* ShelfOf(ItemType type) {
     for (DragSpawnUI* shelf : engine::Object::FindObjectsOfType<DragSpawnUI>(false))
         if (shelf->SpawnedItemType() == type) return shelf;
@@ -85,7 +76,7 @@ struct BusiestFrame {
         engine::DataFolder::Override(folder);
         std::string error;
         if (!app.Load(&error)) Fail(error.c_str());
-        app.Start(world);
+        app.Start(world, false);
         Steps(5);
         game = GameManager::Instance();
         customers = CustomerManager::Instance();
@@ -129,14 +120,8 @@ struct BusiestFrame {
         return waiting;
     }
     void UnlockEverything() {
-        const auto& unlockableItems = game->Settings().unlockableItems();
-        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-        std::vector<ISkinnableItem*> skinnables;
-        for (ISkinTarget* target : game->Settings().skinnableItems())
-            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
-        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
         for (const ShopItemScriptableObject* item : game->Settings().databases().shopDatabase->itemsData)
-            item->Unlock(context);
+            ShopUnlocks::Unlock(*item);
     }
     // A kettle from its shelf filled at the samovar's tap, given tea leaves and put on the heating place.
     void HeatKettleOn(ItemSlot& place) {
@@ -186,7 +171,7 @@ struct BusiestFrame {
     PreparationTable* table = nullptr;
     Zimbrel* pouredInto = nullptr;
     Zimbrel* dragged = nullptr;
-    EndlessPour pour;
+    bench::EndlessPour pour;
     engine::PointerEventData drag;
 };
 

@@ -47,7 +47,7 @@ bool ServeEveryone(game::CustomerManager& customers) {
 DayRun RunOneDay(game::GameApp& app) {
     DayRun run;
     engine::World world(std::make_unique<engine::ManualRealClock>(), 42);
-    app.Start(world);
+    app.Start(world, false);
     for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
     game::GameManager& game = *game::GameManager::Instance();
     game::CustomerManager& customers = *game::CustomerManager::Instance();

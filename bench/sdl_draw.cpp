@@ -277,7 +277,7 @@ World* GameAt(SdlBackend& backend, int path, int screen, std::string& error) {
         gamePath = path;
         if (!g->app->Load(&error)) return nullptr;
         g->world = std::make_unique<World>();
-        g->app->Start(*g->world);
+        g->app->Start(*g->world, false);
         backend.Attach(*g->world);
     }
     while (g->screen < screen) {

@@ -59,7 +59,7 @@ int GameFirstFrame() {
     if (!app.Load(&error)) return 1;
     {
         World world;
-        app.Start(world);
+        app.Start(world, false);
         backend->Attach(world);
         world.Step(1.0f / 60.0f);
         backend->Detach();

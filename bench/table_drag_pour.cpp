@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "EndlessPour.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/day/GameManager.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
@@ -34,16 +36,6 @@ namespace {
 
 using namespace game;
 
-class EndlessKettle : public IPourSource {
-public:
-    bool CanStartPour() override { return !session; }
-    void BeginPour(PourSession&) override {}
-    void EndPour(PourSession& ended) override {
-        if (session.get() == &ended) session.reset();
-    }
-    std::shared_ptr<PourSession> session;
-};
-
 // The whole main scene with the table opened, every item unlocked and a cup on every working slot.
 struct Table {
     Table() {
@@ -51,17 +43,11 @@ struct Table {
         engine::DataFolder::Override(std::filesystem::temp_directory_path() / "zv_bench_table");
         std::string error;
         if (!app.Load(&error)) std::abort();
-        app.Start(world);
+        app.Start(world, false);
         world.Step(1.0f / 60);
         GameManager& game = *GameManager::Instance();
-        const auto& unlockableItems = game.Settings().unlockableItems();
-        std::vector<IUnlockableItem*> unlockables(unlockableItems.begin(), unlockableItems.end());
-        std::vector<ISkinnableItem*> skinnables;
-        for (ISkinTarget* target : game.Settings().skinnableItems())
-            skinnables.push_back(dynamic_cast<ISkinnableItem*>(target));
-        ShopUnlockContext context{DataManager::GameData()->unlockedShopItems, unlockables, skinnables};
         for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
-            item->Unlock(context);
+            ShopUnlocks::Unlock(*item);
         game.OpenPreparationPanel();
         for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
         table = PreparationTable::Instance();
@@ -139,7 +125,7 @@ void BM_PourFrame(benchmark::State& state) {
     Table& t = Shared();
     Zimbrel& cup = *t.cups.back();
     cup.AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves});
-    EndlessKettle kettle;
+    bench::EndlessPour kettle;
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // A screen of 500 widgets (images and texts in rows of layout groups): the cost of the per-frame layout
-// pass when nothing changed and when one row changed, of one raycast, and of a whole frame with the event
-// system running.
+// pass when nothing changed and when one row changed (with the ten panels in one page-wide group, and
+// standing alone, where the change reaches one panel of ten), of one raycast, and of a whole frame with
+// the event system running.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,10 +24,10 @@ namespace {
 using namespace engine;
 
 struct Screen500 {
-    Screen500() {
+    explicit Screen500(bool pageGroup = true) {
         std::string error;
         Text::SetDefaultFont(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error));
-        world.BuildScene([](Scene&) {
+        world.BuildScene([pageGroup](Scene&) {
             Object* canvas = Object::Create("Canvas");
             canvas->AddComponent<Canvas>();
             canvas->AddComponent<GraphicRaycaster>();
@@ -36,9 +37,14 @@ struct Screen500 {
             pt.SetAnchorMin({0, 0});
             pt.SetAnchorMax({1, 1});
             pt.SetSizeDelta({0, 0});
-            page->AddComponent<HorizontalLayoutGroup>();
+            if (pageGroup) page->AddComponent<HorizontalLayoutGroup>();
             for (int p = 0; p < 10; ++p) {
                 Object* panel = Object::Create("Panel" + std::to_string(p), page);
+                if (!pageGroup) {
+                    panel->transform().SetAnchorMin({p / 10.0f, 0});
+                    panel->transform().SetAnchorMax({(p + 1) / 10.0f, 1});
+                    panel->transform().SetSizeDelta({0, 0});
+                }
                 panel->AddComponent<VerticalLayoutGroup>();
                 for (int r = 0; r < 25; ++r) {
                     Object* row = Object::Create("Row", panel);
@@ -81,6 +87,18 @@ void BM_LayoutAfterOneIconToggled(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutAfterOneIconToggled);
+
+void BM_LayoutAfterOneIconToggledInOnePanelOfTen(benchmark::State& state) {
+    Screen500 screen(/*pageGroup=*/false);
+    // Without the page's group the change stops at its panel: a tenth of the widgets are laid out again.
+    Object* page = screen.world.world().activeScene().rootObjects()[0]->GetChild(0);
+    Object* icon = page->GetChild(0)->GetChild(0)->GetChild(0);
+    for (auto _ : state) {
+        icon->SetActive(!icon->activeSelf());
+        Canvas::UpdateCanvases();
+    }
+}
+BENCHMARK(BM_LayoutAfterOneIconToggledInOnePanelOfTen);
 
 void BM_RaycastMiss(benchmark::State& state) {
     Screen500 screen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,31 +8,54 @@
 
 namespace engine {
 
-// A decoded sound: mono float samples in -1..1 at the clip's own sample rate. Clips are immutable once
-// made and shared by every source that plays them (std::shared_ptr), so a source may keep playing a tail
-// of a clip that the caller has already let go of.
+class AudioStream;
+
+// A sound: mono float samples in -1..1 at the clip's own sample rate. Clips are shared by every source
+// that plays them (std::shared_ptr), so a source may keep playing a tail of a clip that the caller has
+// already let go of. An Ogg Vorbis clip stays compressed until first played, then is decoded whole once;
+// a streamed one is never decoded whole: each source playing it decodes it in chunks (AudioStream).
+// Main thread only (decoding on first use fills the clip in place).
 class AudioClip {
 public:
-    // Decodes a WAV file (PCM or float; channels are averaged to mono). On failure returns nullptr
-    // and, when error is given, a message naming the file and what is wrong.
-    static std::shared_ptr<const AudioClip> Load(const std::string& path, std::string* error = nullptr);
+    enum class Decoding {
+        OnUse,     // decoded whole the first time its samples are asked for (WAV: at load)
+        Streamed,  // decoded in chunks while playing (long music and ambience; WAV is decoded at load)
+    };
+
+    // Reads an Ogg Vorbis or WAV file (told apart by its content; PCM or float WAV; channels are averaged
+    // to mono). An Ogg file has every page checked here, so a damaged or cut-off one is refused before it
+    // can play. On failure returns nullptr and, when error is given, a message naming the file and what
+    // is wrong.
+    static std::shared_ptr<const AudioClip> Load(const std::string& path, std::string* error = nullptr,
+                                                 Decoding decoding = Decoding::OnUse);
     // Wraps samples made in memory (tests, generated tones). rate must be positive.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples,
                                                         int rate);
+    ~AudioClip();
 
     const std::string& name() const { return name_; }
     int frequency() const { return rate_; }
-    int samplesCount() const { return static_cast<int>(samples_.size()); }
-    const float* data() const { return samples_.data(); }
-    // Length in seconds.
-    float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
+    // True for a clip that plays through an AudioStream; data() is then nullptr.
+    bool streamed() const { return streamed_; }
+    // Frames of the clip. Decodes a compressed clip on first use; one whose data turns out damaged logs a
+    // warning naming it and has none.
+    int samplesCount() const;
+    const float* data() const;
+    // A new decoder for one playback of a streamed clip; nullptr for any other.
+    std::shared_ptr<AudioStream> OpenStream() const;
+    // Length in seconds (known without decoding).
+    float length() const { return static_cast<float>(frames_) / static_cast<float>(rate_); }
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int rate);
+    void DecodeOnFirstUse() const;
 
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
     int rate_;
+    mutable int64_t frames_;
+    bool streamed_ = false;
+    mutable std::shared_ptr<const std::vector<uint8_t>> compressed_;  // until decoded; kept when streamed
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 
@@ -16,13 +17,24 @@ constexpr int kRampFrames = 64;
 // A cut sound fades out over this many frames.
 constexpr int kTailFrames = 256;
 
+// A clip's frames in memory, or through its stream; both read frame i for 0 <= i < count.
+struct MemoryFrames {
+    const float* data;
+    float operator()(int i) const { return data[i]; }
+};
+struct StreamFrames {
+    AudioStream* stream;
+    float operator()(int i) const { return stream->At(i); }
+};
+
 // Linear interpolation of a clip at a fractional frame; past the end reads the start when looping.
-inline float SampleAt(const float* data, int count, double position, bool loop) {
+template <class Frames>
+inline float SampleAt(const Frames& read, int count, double position, bool loop) {
     int index = static_cast<int>(position);
     float frac = static_cast<float>(position - index);
-    float a = data[index];
+    float a = read(index);
     int next = index + 1;
-    float b = next < count ? data[next] : (loop ? data[0] : 0.0f);
+    float b = next < count ? read(next) : (loop ? read(0) : 0.0f);
     return a + (b - a) * frac;
 }
 
@@ -49,6 +61,7 @@ void AudioSource::OnDisable() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     BeginTail();
     clip_ = std::move(clip);
+    stream_.reset();
     state_ = State::Stopped;
     position_ = 0.0;
 }
@@ -107,6 +120,7 @@ void AudioSource::BeginTail() {
         return;
     }
     tail_.clip = clip_;
+    tail_.stream = stream_;
     tail_.position = position_;
     tail_.pitch = pitch_;
     tail_.gain = renderedGain_;
@@ -115,15 +129,25 @@ void AudioSource::BeginTail() {
 }
 
 void AudioSource::MixTail(float* out, int frames, int outputRate) {
+    if (tail_.clip->streamed() && !tail_.stream) {
+        tail_ = Tail{};
+    } else if (tail_.stream) {
+        MixTailFrames(StreamFrames{tail_.stream.get()}, out, frames, outputRate);
+    } else {
+        MixTailFrames(MemoryFrames{tail_.clip->data()}, out, frames, outputRate);
+    }
+}
+
+template <class Frames>
+void AudioSource::MixTailFrames(const Frames& read, float* out, int frames, int outputRate) {
     const AudioClip& clip = *tail_.clip;
-    const float* data = clip.data();
     const int count = clip.samplesCount();
     const double step = static_cast<double>(tail_.pitch) * clip.frequency() / outputRate;
     int n = std::min(frames, tail_.framesLeft);
     for (int i = 0; i < n; ++i) {
         if (tail_.position < 0.0 || tail_.position >= count) break;
         float fade = static_cast<float>(tail_.framesLeft - i) / kTailFrames;
-        out[i] += SampleAt(data, count, tail_.position, false) * tail_.gain * fade;
+        out[i] += SampleAt(read, count, tail_.position, false) * tail_.gain * fade;
         tail_.position += step;
     }
     tail_.framesLeft -= n;
@@ -133,8 +157,17 @@ void AudioSource::MixTail(float* out, int frames, int outputRate) {
 void AudioSource::Mix(float* out, int frames, int outputRate) {
     if (tail_.clip) MixTail(out, frames, outputRate);
     if (state_ != State::Playing || !clip_) return;
+    if (!clip_->streamed()) {
+        MixFrames(MemoryFrames{clip_->data()}, out, frames, outputRate);
+        return;
+    }
+    if (!stream_) stream_ = clip_->OpenStream();
+    MixFrames(StreamFrames{stream_.get()}, out, frames, outputRate);
+}
+
+template <class Frames>
+void AudioSource::MixFrames(const Frames& read, float* out, int frames, int outputRate) {
     const AudioClip& clip = *clip_;
-    const float* data = clip.data();
     const int count = clip.samplesCount();
     if (count == 0) {
         state_ = State::Stopped;
@@ -148,7 +181,7 @@ void AudioSource::Mix(float* out, int frames, int outputRate) {
     double position = position_;
     for (int i = 0; i < frames; ++i) {
         float gain = i < ramp ? start + (target - start) * static_cast<float>(i + 1) / ramp : target;
-        out[i] += SampleAt(data, count, position, loop_) * gain;
+        out[i] += SampleAt(read, count, position, loop_) * gain;
         position += step;
         if (position >= length || position < 0.0) {
             if (!loop_) {

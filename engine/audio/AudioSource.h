@@ -9,6 +9,7 @@ namespace engine {
 
 class AudioEngine;
 class AudioMixerGroup;
+class AudioStream;
 
 // One voice, attached to an object: plays a clip at a volume and pitch into a mixer group. The mixer
 // advances its playback time as it renders, so time() is where the sound really is, and a pitch of 2 plays
@@ -70,6 +71,7 @@ private:
     // What was sounding when the source was cut: faded out over a few milliseconds so cuts never click.
     struct Tail {
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;  // a streamed clip's decoder, shared with the source
         double position = 0.0;
         float pitch = 1.0f;
         float gain = 0.0f;
@@ -79,12 +81,18 @@ private:
     // Adds this source's next frames into out at the output rate, advancing its position.
     void Mix(float* out, int frames, int outputRate);
     void MixTail(float* out, int frames, int outputRate);
+    // The two loops over a clip's frames, read from memory or through a stream.
+    template <class Frames>
+    void MixTailFrames(const Frames& read, float* out, int frames, int outputRate);
+    template <class Frames>
+    void MixFrames(const Frames& read, float* out, int frames, int outputRate);
     void BeginTail();
     float TargetGain() const;
     void Detach() { engine_ = nullptr; }
 
     AudioEngine* engine_ = nullptr;
     std::shared_ptr<const AudioClip> clip_;
+    std::shared_ptr<AudioStream> stream_;  // opened on the first mix of a streamed clip
     AudioMixerGroup* group_ = nullptr;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

@@ -44,8 +44,14 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Bits a module notes on its own kinds of component when they are made (the UI's layout roles), so a
+    // lookup run over every component of a screen reads a field instead of casting. Core gives them no
+    // meaning.
+    uint32_t roles() const { return roles_; }
+
 protected:
     Component() = default;
+    void NoteRoles(uint32_t roles) { roles_ |= roles; }
 
 private:
     friend class Object;
@@ -55,6 +61,7 @@ private:
     World* world_ = nullptr;
     size_t updateIndex_ = 0;  // slot in the world's update list
     int routineCount_ = 0;    // live routines, so stopping none costs nothing
+    uint32_t roles_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ImageTypes.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 // sprite's size. The renderer takes the geometry from AppendGeometry.
 class Image : public Graphic, public ILayoutElement {
 public:
+    Image() { NoteRoles(LayoutRoles::kImage); }
     GraphicKind kind() const override { return GraphicKind::Image; }
 
     const Sprite* sprite() const { return sprite_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ namespace engine {
 // or takes the object out of its parent's layout altogether.
 class LayoutElement : public Component, public ILayoutElement {
 public:
+    LayoutElement() { NoteRoles(LayoutRoles::kLayoutElement); }
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool value);
     void SetMinWidth(float v) { Set(minWidth_, v); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ enum class TextAnchor : int32_t {
 // group notices by itself when children are added, removed, reordered or switched on or off.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
+    LayoutGroup() { NoteRoles(LayoutRoles::kLayoutGroup); }
     const RectOffset& padding() const { return padding_; }
     void SetPadding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }

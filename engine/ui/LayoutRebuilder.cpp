@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -32,13 +33,13 @@ State& S() {
 
 bool HasGroup(const Object& o) {
     for (const auto& c : o.components())
-        if (dynamic_cast<const LayoutGroup*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (LayoutRoles::Group(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
 bool HasController(const Object& o) {
     for (const auto& c : o.components())
-        if (dynamic_cast<const ILayoutController*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (LayoutRoles::Controller(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -47,7 +48,7 @@ void CalculateInputs(Object& o, int axis) {
     if (HasGroup(o))
         for (int i = 0; i < o.childCount(); ++i) CalculateInputs(*o.GetChild(i), axis);
     for (const auto& c : o.components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        ILayoutElement* e = LayoutRoles::Element(c.get());
         if (!e || !c->isActiveAndEnabled()) continue;
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
@@ -61,9 +62,9 @@ void Control(Object& o, int axis) {
     // Fitters size their own rect before groups place the children inside it.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& c : o.components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
+            ILayoutController* controller = LayoutRoles::Controller(c.get());
             if (!controller || !c->isActiveAndEnabled()) continue;
-            const bool isGroup = dynamic_cast<LayoutGroup*>(c.get()) != nullptr;
+            const bool isGroup = LayoutRoles::Group(c.get()) != nullptr;
             if (isGroup != (pass == 1)) continue;
             if (axis == 0)
                 controller->SetLayoutHorizontal();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ float Resolve(const RectTransform& rect, Size size, int axis, float fallback) {
     float best = fallback;
     int bestPriority = -1000000;
     for (const auto& c : rect.gameObject().components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const ILayoutElement* e = LayoutRoles::Element(c.get());
         if (!e || !c->isActiveAndEnabled()) continue;
         const float v = Query(*e, size, axis);
         const bool given = size == Size::Flexible ? v > 0 : v >= 0;
@@ -59,7 +60,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const Object& object) {
     for (const auto& c : object.components())
-        if (auto* e = dynamic_cast<const LayoutElement*>(c.get());
+        if (const LayoutElement* e = LayoutRoles::ElementComponent(c.get());
             e && e->isActiveAndEnabled() && e->ignoreLayout())
             return true;
     return false;

@@ -9,6 +9,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ namespace engine {
 // glyph.size. Asks layouts for its unwrapped width and its wrapped height.
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() { NoteRoles(LayoutRoles::kText); }
     GraphicKind kind() const override { return GraphicKind::Text; }
 
     const std::string& text() const { return text_; }

@@ -20,6 +20,7 @@
 #include "game/customers/SpeechBubble.h"
 #include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/IAchievements.h"
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/DrinkRecipeScriptableObject.h"
 #include "game/foundation/catalogue/SpriteDatabaseScriptableObject.h"
@@ -278,7 +279,11 @@ void CustomerController::ServeOrder(const PreparationSteps& steps, Container con
     } else {
         served.AppendInterval(0.5f);
     }
-    // Serving goo has an achievement, which arrives with the achievements.
+    if (drinks != nullptr) {
+        const DrinkRecipeScriptableObject* closest = steps.FindClosestMatchingRecipe(*drinks);
+        if (closest != nullptr && closest->drink == Drink::Goo)
+            IAchievements::Unlock(Achievement::ServeGooToCustomer);
+    }
     served.AppendCallback([] {
         if (GameManager* g = GameManager::Instance()) g->SetDecreasingSatisfactionPaused(false);
     });
@@ -325,7 +330,7 @@ void CustomerController::ProcessCustomerPayment(float fraction, bool includeTips
     if (game == nullptr) return;
     const float price = currentPickedDrinkDrinkRecipe.GetPrice();
     float pay = price * fraction;
-    float tip = pay * game->Cash().tippingPercentage();
+    float tip = pay * game->Cash().tippingPercentage() * game->Cash().TipMultiplier();
     const CalendarManager* calendar = CalendarManager::Instance();
     if (calendar != nullptr && calendar->IsDoubleCashDay()) {
         pay *= 2;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -278,6 +279,16 @@ float CashRegister::GetTemporaryModifierOrDefault(TemporaryModifierType type, fl
     const TemporaryModifier& modifier = *temporaryModifiers_[index];
     if (engine::UtcClock::NowTicks() > modifier.expireAtUtc()) return defaultAmount;
     return modifier.amount;
+}
+
+float CashRegister::TipMultiplier() const {
+    return 1.0f + GetTemporaryModifierOrDefault(TemporaryModifierType::TipBoost, 0.0f);
+}
+
+float CashRegister::DiscountedPrice(float price) const {
+    const float discount = GetTemporaryModifierOrDefault(TemporaryModifierType::ShopDiscount, 0.0f);
+    if (discount == 0.0f) return price;
+    return static_cast<float>(engine::Mathf::RoundToInt(price * (1.0f - discount)));
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ public:
     engine::Color currencyNegativeColor() const { return kNegativeColor; }
     float tippingPercentage() const { return tippingPercentage_; }
     const std::vector<CheckInRewardsList>& loginRewards() const { return loginRewards_; }
+    // The seven-day reward table, authored by the scene.
+    void SetLoginRewards(std::vector<CheckInRewardsList> rewards) { loginRewards_ = std::move(rewards); }
 
     // Gains: the cash grows, the display counts up and punches; with a position a floating "+" amount
     // rises there (under parent, else the canvas).
@@ -70,6 +72,11 @@ public:
     void SetTemporaryModifier(TemporaryModifierType type, float amount, int64_t expireAtUtc);
     // The slot's amount, or defaultAmount for a type with no slot, an empty slot or an expired one.
     float GetTemporaryModifierOrDefault(TemporaryModifierType type, float defaultAmount) const;
+    // What a tip is multiplied by: 1 + the tip boost while one is active, else 1.
+    float TipMultiplier() const;
+    // A shop price with the shop discount taken off while one is active, rounded to a whole number as
+    // prices are shown; the price itself otherwise.
+    float DiscountedPrice(float price) const;
 
 private:
     void KillCashTextSequence();

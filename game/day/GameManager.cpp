@@ -23,8 +23,11 @@
 #include "game/day/ISupplyContainer.h"
 #include "game/day/ITableItem.h"
 #include "game/day/ITutorialQueue.h"
+#include "game/day/LocationManager.h"
 #include "game/day/UnlockableItem.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
+#include "game/foundation/runtime/GameEvents.h"
 #include "game/foundation/runtime/ObjectPoolingManager.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/Statistics.h"
@@ -74,6 +77,10 @@ std::vector<std::string> GameManager::MissingReferences() const {
     if (endOfDayPanel_ == nullptr) missing.emplace_back("end-of-day panel");
     if (dailyLoginPopup_ == nullptr) missing.emplace_back("daily-login popup");
     return missing;
+}
+
+void GameManager::EnqueueTutorial(TutorialID id) {
+    if (tutorials_ != nullptr) tutorials_->Enqueue(id);
 }
 
 void GameManager::OnInstanceAwake() {
@@ -302,6 +309,49 @@ void GameManager::AddCustomerSatisfaction(float satisfaction) {
     Statistics::AddCustomerSatisfaction(satisfaction);
 }
 
+// ------------------------------------------------------------------------------------------- cities
+
+void GameManager::BackfillUnlocksForAllLocations() {
+    GameDataVersion5* data = DataManager::GameData();
+    CalendarManager* calendar = CalendarManager::Instance();
+    if (data == nullptr || calendar == nullptr) return;
+    // A copy: an unlock reaches the scene, which must not change the list under the loop.
+    const std::vector<Location> cities = data->unlockedLocations;
+    for (Location city : cities) {
+        calendar->BackfillUnlocksForLocation(city, static_cast<int>(data->GetLocationDayTime(city).day));
+    }
+}
+
+void GameManager::SetLocation(Location location) {
+    GameDataVersion5* data = DataManager::GameData();
+    if (data == nullptr) return;
+    data->location = location;
+    if (LocationManager* locations = LocationManager::Instance()) locations->RefreshLocationBackground();
+    RefreshTimeUI();
+    RefreshNewDayButtonText();
+    clock_.ClearBackdropLatches();
+    RefreshTimeOfDayBackgrounds();
+    GameEvents::RaiseTimeOfDayChanged(data->GetDayGameTime().time);
+    if (orderPlanner_ != nullptr) orderPlanner_->BuildQueueForDay();
+}
+
+bool GameManager::IsLocationUnlocked(Location location) const {
+    const LocationManager* locations = LocationManager::Instance();
+    return locations != nullptr && locations->IsLocationUnlocked(location);
+}
+
+int GameManager::GetLocationDayCount(Location location) const {
+    const LocationManager* locations = LocationManager::Instance();
+    return locations != nullptr ? locations->GetLocationDayCount(location) : 0;
+}
+
+std::vector<const ShopItemScriptableObject*> GameManager::GetUnlockedItems() const {
+    const ShopDatabaseScriptableObject* shop = settings_.databases().shopDatabase;
+    const GameDataVersion5* data = DataManager::GameData();
+    if (shop == nullptr || data == nullptr) return {};
+    return shop->GetUnlockedItems(data->unlockedShopItems);
+}
+
 // -------------------------------------------------------------------------------------- the main menu
 
 void GameManager::MainMenuTapToStart() {
@@ -382,7 +432,7 @@ engine::Sequence GameManager::OpenPreparationPanel() {
 }
 
 engine::Sequence GameManager::ClosePreparationPanel() {
-    recent_.Clear();
+    ClearRecentlyMarkedUnlockedItems();
     return OpenScreen(ScreenID::Customer);
 }
 

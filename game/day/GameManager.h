@@ -26,6 +26,7 @@
 #include "game/foundation/runtime/Singleton.h"
 #include "game/foundation/types/ComicPage.h"
 #include "game/foundation/types/Location.h"
+#include "game/foundation/types/TutorialID.h"
 
 namespace engine {
 class Object;
@@ -40,6 +41,7 @@ class IEndOfDayPanel;
 class IOrderPlanner;
 class ISupplyContainer;
 class ITutorialQueue;
+class ShopItemScriptableObject;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -57,6 +59,8 @@ public:
     void SetCustomerFlow(ICustomerFlow* flow) { customerFlow_ = flow; }
     void SetOrderPlanner(IOrderPlanner* planner) { orderPlanner_ = planner; }
     void SetTutorialQueue(ITutorialQueue* tutorials) { tutorials_ = tutorials; }
+    // Asks for a tutorial at its moment of play (the kettle's washing, for one).
+    void EnqueueTutorial(TutorialID id);
     void SetComicPanel(IComicPanel* comic) { comicPanel_ = comic; }
     void SetEndOfDayPanel(IEndOfDayPanel* panel) { endOfDayPanel_ = panel; }
     void SetDailyLoginPopup(IDailyLoginPopup* popup) { dailyLoginPopup_ = popup; }
@@ -119,8 +123,19 @@ public:
     void RefreshNewDayButtonText() { clock_.RefreshNewDayButtonText(); }
     void RefreshTimeOfDayBackgrounds() { clock_.RefreshTimeOfDayBackgrounds(); }
     engine::Tween TransitionFromNightToDay() { return clock_.TransitionFromNightToDay(); }
-    // The calendar unlock backfill of every unlocked city (arrives with the calendar; nothing yet).
-    void BackfillUnlocksForAllLocations() {}
+    // The calendar unlock backfill of every unlocked city, in the save record's order.
+    void BackfillUnlocksForAllLocations();
+
+    // ------------------------------------------------------------------------------------- cities
+    // Makes the city current: its backdrops, time texts, new-day label, time-of-day state and event, and
+    // the order plan. Nothing is saved here.
+    void SetLocation(Location location);
+    bool IsLocationUnlocked(Location location) const;
+    // The saved day of the city, 0 for a city never visited.
+    int GetLocationDayCount(Location location) const;
+    // The owned table items of the shop, in the shop's order.
+    std::vector<const ShopItemScriptableObject*> GetUnlockedItems() const;
+    void ClearRecentlyMarkedUnlockedItems() { recent_.Clear(); }
     // True from a day start until its close of day.
     bool IsDayActive() const { return dayPhase_ != DayPhase::Idle && dayPhase_ != DayPhase::Closed; }
 

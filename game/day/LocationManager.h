@@ -7,9 +7,8 @@
 
 namespace game {
 
-// Knows which backdrop group belongs to which city and shows the current one.
-// Still missing: the city queries (next city, unlocks, city change); this stand-in holds the bindings,
-// finds them and shows the current city's group.
+// Knows which backdrop group belongs to which city, shows the current one, and answers the city queries
+// of the save record (unlocked, saved day).
 class LocationManager : public Singleton<LocationManager> {
 public:
     // The binding of the city, or nullptr when the scene gives it none.
@@ -17,8 +16,18 @@ public:
     // Shows the current city's scene group and hides the others'; a city with no binding (a save from a
     // newer catalogue) changes nothing and logs a warning.
     void RefreshLocationBackground();
+    // The city the calendar and the city selection show: the current one, or, for a saved city without a
+    // binding, the first bound city (warned about once).
+    Location ShownLocation() const;
+    // The save record lists the city as unlocked.
+    bool IsLocationUnlocked(Location location) const;
+    // The saved day of the city, 0 when it has no entry (none is added).
+    int GetLocationDayCount(Location location) const;
 
     std::vector<LocationSceneBinding> _sceneBindings;
+
+private:
+    mutable bool warnedShownLocation_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/day/GameManager.h"
 #include "game/day/ISkinTarget.h"
 #include "game/day/UnlockableItem.h"
+#include "game/foundation/catalogue/ShopBaseScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
 
 namespace game {
@@ -21,6 +22,15 @@ void ShopUnlocks::Run(const std::function<void(ShopUnlockContext&)>& f) {
     }
     ShopUnlockContext context{data->unlockedShopItems, unlockables, skinnables};
     f(context);
+}
+
+bool ShopUnlocks::Unlock(const ShopBaseScriptableObject& entry) {
+    bool ran = false;
+    Run([&](ShopUnlockContext& context) {
+        entry.Unlock(context);
+        ran = true;
+    });
+    return ran;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "game/day/GameManager.h"
+#include "game/day/IAchievements.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
@@ -73,6 +74,7 @@ void UnlockableItem::RecordSingleTypeShopItem() {
 }
 
 void UnlockableItem::UnlockItem() {
+    if (doesItUnlockAchievementWhenItemUnlock) IAchievements::Unlock(unlockAchievement);
     // Every table object exists in every city until the city-scoped objects arrive.
     gameObject().SetActive(true);
     RecordSingleTypeShopItem();

@@ -16,7 +16,7 @@ namespace game {
 class UnlockableItem : public engine::Component, public IUnlockableItem {
 public:
     ItemType type{};
-    // Kept for the achievements, which are not in the game yet.
+    // Unlocking the item also earns this achievement.
     bool doesItUnlockAchievementWhenItemUnlock = false;
     Achievement unlockAchievement = Achievement::None;
     std::vector<std::function<void()>> OnUnlock;

@@ -68,7 +68,11 @@ void ShopCardUI::Bind(const ShopBaseScriptableObject& entry) {
 }
 
 float ShopCardUI::CashPrice() const {
-    return shopBaseScriptableObject != nullptr ? shopBaseScriptableObject->price : 0.0f;
+    if (shopBaseScriptableObject == nullptr) return 0.0f;
+    // A claimed shop discount lowers the price shown and the price charged alike.
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr ? game->Cash().DiscountedPrice(shopBaseScriptableObject->price)
+                           : shopBaseScriptableObject->price;
 }
 
 void ShopCardUI::RefreshUI() {

@@ -16,6 +16,7 @@
 #include "game/foundation/catalogue/SpriteLookup.h"
 #include "game/foundation/runtime/GameIdentity.h"
 #include "game/scene/MainGameScene.h"
+#include "game/scene/PrivacyConsentScene.h"
 #include "game/scene/SceneSprites.h"
 #include "game/scene/ShopScreenBuilder.h"
 #include "game/screens/LanguageController.h"
@@ -74,7 +75,7 @@ bool GameApp::Load(std::string* error) {
     return true;
 }
 
-void GameApp::Start(engine::World& world) {
+void GameApp::Start(engine::World& world, bool throughConsentGate) {
     if (!catalogue_) {
         engine::Log::Error("GameApp::Start before a successful Load: the main scene is not started");
         return;
@@ -92,7 +93,9 @@ void GameApp::Start(engine::World& world) {
     platform.SetWindowIcon(sprites_->FileOf(GameIdentity::kIconSprite));
     ScreenResolutionWatcher::ResetForLoad();  // before any scene object listens to it
     MainGameScene::Register(*catalogue_, *sprites_, options_.assets);
-    engine::SceneManager::LoadScene(MainGameScene::kName);
+    // The consent gate comes first and loads the main scene itself.
+    PrivacyConsentScene::Register(*sprites_, options_.assets);
+    engine::SceneManager::LoadScene(throughConsentGate ? PrivacyConsentScene::kName : MainGameScene::kName);
 }
 
 }  // namespace game

@@ -50,8 +50,10 @@ public:
     // `error` naming the broken file or record; the game must not start then.
     bool Load(std::string* error);
 
-    // Attaches the audio to world, registers the main scene and loads it now. Call once, after Load.
-    void Start(engine::World& world);
+    // Attaches the audio to world, registers the first scene (the consent gate) and the main scene, and
+    // loads the first now, or the main scene itself without the gate (screenshots, benchmarks). Call
+    // once, after Load.
+    void Start(engine::World& world, bool throughConsentGate = true);
 
     const Catalogue& catalogue() const { return *catalogue_; }
     engine::AudioEngine& audio() { return *audio_; }

@@ -15,12 +15,14 @@
 #include "game/scene/BackdropBuilder.h"
 #include "game/scene/CrowdBuilder.h"
 #include "game/scene/CustomersBuilder.h"
+#include "game/scene/DailyLoginBuilder.h"
 #include "game/scene/HeatingGameBuilder.h"
 #include "game/scene/ManagersBuilder.h"
 #include "game/scene/PanelsBuilder.h"
 #include "game/scene/PreparationTableBuilder.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/StoryPanelsBuilder.h"
+#include "game/scene/TutorialCardBuilder.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -59,7 +61,7 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.uiManager = managers.uiManager;
     GameManager& game = *managers.gameManager;
     out.customerManager = CustomersBuilder::Build(*managers.root, game).customerManager;
-    PanelsBuilder::Build(*managers.root, game);
+    const PanelsBuilder::Objects panels = PanelsBuilder::Build(*managers.root, game);
 
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Object* canvasObject = engine::Object::Create("Canvas");
@@ -86,24 +88,30 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     HeatingGameBuilder::Build(builder, *canvasObject);
     out.newDay = NewDayScreenBuilder::Build(builder, *screens, game);
     out.endOfDay = EndOfDayScreenBuilder::Build(builder, *screens);
+    out.cities = CitySelectionBuilder::Build(builder, *screens, out.newDay.panel->gameObject(), game);
     out.mainMenu = MainMenuBuilder::Build(builder, *screens);
     out.hud = HudBuilder::Build(builder, *canvasObject, game);
     out.shop = ShopScreenBuilder::Build(builder, *screens, *out.newDay.newDayButton->gameObject().parent(),
                                         out.hud.cash, catalogue);
     engine::Object* popups = builder.Node("Popups", canvasObject, Place::Fill());
+    out.calendar = CalendarBuilder::Build(builder, *popups, out.customer.panel->gameObject());
     out.languageWindow = LanguageWindowBuilder::Build(builder, *popups, game);
     out.story = StoryPanelsBuilder::Build(
         builder, {canvasObject, popups, &out.customer.panel->gameObject(),
                   &out.preparation.panel->gameObject(), &out.newDay.panel->gameObject()});
+    out.achievements =
+        AchievementsBuilder::Build(builder, *managers.root, out.endOfDay.panel->gameObject(), *popups);
+    DailyLoginBuilder::Build(builder, *popups, &out.newDay.panel->gameObject(), *panels.dailyLogin, game);
     out.pauseMenu = PauseMenuBuilder::Build(builder, *canvasObject, game);
     out.supportTools =
         SupportToolsBuilder::Build(builder, *canvasObject, *out.pauseMenu.menu, *out.pauseMenu.panel);
+    TutorialCardBuilder::Build(builder, *popups, out.pauseMenu.panel, *managers.tutorials);
 
     UIManager& ui = *out.uiManager;
     ui.currentScreenId = ScreenID::MainMenu;
     // The main menu first: it is the panel shown at start.
-    ui.screens = {out.mainMenu.panel,    out.newDay.panel,   out.customer.panel,
-                  out.preparation.panel, out.endOfDay.panel, out.shop.panel};
+    ui.screens = {out.mainMenu.panel, out.newDay.panel, out.customer.panel, out.preparation.panel,
+                  out.endOfDay.panel, out.shop.panel,   out.cities.panel};
     AddTransitions(ui);
     ui.uIElements = {out.hud.cash, out.hud.clock, out.hud.pause};
 

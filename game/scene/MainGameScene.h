@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/AchievementsBuilder.h"
+#include "game/scene/CalendarBuilder.h"
+#include "game/scene/CitySelectionBuilder.h"
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/CustomerScreenBuilder.h"
 #include "game/scene/EndOfDayScreenBuilder.h"
@@ -47,6 +50,8 @@ public:
         MainMenuBuilder::Objects mainMenu;
         NewDayScreenBuilder::Objects newDay;
         EndOfDayScreenBuilder::Objects endOfDay;
+        CalendarBuilder::Objects calendar;
+        CitySelectionBuilder::Objects cities;
         CustomerScreenBuilder::Objects customer;
         CounterBuilder::Objects counter;
         CustomerManager* customerManager = nullptr;
@@ -58,6 +63,7 @@ public:
         LanguageWindowBuilder::Objects languageWindow;
         ShopScreenBuilder::Objects shop;
         StoryPanelsBuilder::Objects story;
+        AchievementsBuilder::Objects achievements;
         std::vector<std::string> soundErrors;  // clips or groups the sound set could not resolve
     };
 

@@ -59,6 +59,7 @@ ManagersBuilder::Objects ManagersBuilder::Build(const Catalogue* catalogue,
         game.Settings().SetDatabases({&catalogue->shopDatabase, &catalogue->spriteDatabase,
                                       &catalogue->dialogueDatabase, &catalogue->customerDatabase,
                                       &catalogue->locationDatabase, &catalogue->drinkDatabase});
+        out.calendar->calendarDatabase = &catalogue->calendarDatabase;
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
 #include "game/scene/GameAction.h"
 #include "game/scene/SceneBuilder.h"
@@ -26,7 +27,13 @@ NewDayScreenBuilder::Objects NewDayScreenBuilder::Build(SceneBuilder& builder, e
 
     out.newDayButton = builder.CardButton(*card, "NewDayButton", OnGame([](GameManager& g) {
         g.StartTapSFX();
-        g.StartNewDay();
+        // The calendar starts the day once it has shown it; without one the day starts at once.
+        CalendarManager* calendar = CalendarManager::Instance();
+        if (calendar != nullptr && calendar->calendarPanel != nullptr) {
+            calendar->OpenCalendar();
+        } else {
+            g.StartNewDay();
+        }
     }),
                                           kNewDayLabel);
     out.newDayButtonText = out.newDayButton->gameObject().GetChild(0)->GetComponent<engine::Text>();

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the new-day screen shown between days: a cream card over the dimmed city with the day's
 // heading and the new-day button, whose label the game manager switches between "New day" and "Begin
-// the day"; the button starts the next day.
+// the day"; the button opens the calendar, which starts the next day.
 
 namespace engine {
 class Button;

@@ -15,13 +15,7 @@ namespace game {
 namespace {
 
 TextStyle Caption(float size = 42) {
-    TextStyle style;
-    style.size = size;
-    style.bold = true;
-    style.shadow = true;
-    style.fitOneLine = true;
-    style.color = SceneBuilder::kWhite;
-    return style;
+    return SceneBuilder::CaptionStyle(size);
 }
 
 TextStyle RowLabel() {

@@ -33,6 +33,7 @@
 #include "game/preparation/pouring/Samovar.h"
 #include "game/preparation/vessels/Kettle.h"
 #include "game/preparation/vessels/Zimbrel.h"
+#include "game/scene/AchievementsBuilder.h"
 #include "game/scene/HeatingGameBuilder.h"
 #include "game/scene/MilkPanBuilder.h"
 #include "game/scene/SceneBuilder.h"
@@ -243,6 +244,9 @@ public:
     UnlockableItem* Unlockable(engine::Object& object, ItemType type) {
         auto* unlockable = object.AddComponent<UnlockableItem>();
         unlockable->type = type;
+        unlockable->unlockAchievement = AchievementsBuilder::ItemAchievement(type);
+        unlockable->doesItUnlockAchievementWhenItemUnlock =
+            unlockable->unlockAchievement != Achievement::None;
         out_.unlockableItems.push_back(unlockable);
         return unlockable;
     }

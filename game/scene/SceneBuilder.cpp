@@ -264,6 +264,16 @@ engine::Button* SceneBuilder::CardButton(engine::Object& card, std::string_view 
                   std::move(onClick), captionTerm, caption);
 }
 
+TextStyle SceneBuilder::CaptionStyle(float size) {
+    TextStyle style;
+    style.size = size;
+    style.bold = true;
+    style.shadow = true;
+    style.fitOneLine = true;
+    style.color = kWhite;
+    return style;
+}
+
 engine::CanvasGroup* SceneBuilder::Group(engine::Object& object, float alpha, bool blocksInput) {
     auto* group = object.GetComponent<engine::CanvasGroup>();
     if (!group) group = object.AddComponent<engine::CanvasGroup>();

@@ -125,6 +125,8 @@ public:
 
     // A canvas group on the object, with the given alpha and input flags.
     static engine::CanvasGroup* Group(engine::Object& object, float alpha, bool blocksInput);
+    // The look of a caption over a button or a ribbon: bold white with a shadow, on one line.
+    static TextStyle CaptionStyle(float size);
 
     // Keeps this builder's sprites and assets for the templates the pool builds later, after the scene's
     // builder is gone; ForTemplate makes a builder over what was kept last.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Builds the game's sounds from tools/sounds/sounds.txt into assets/sounds (16-bit PCM mono WAV, 44100 Hz).
+"""Builds the game's sounds from tools/sounds/sounds.txt into assets/sounds (Ogg Vorbis, mono, 44100 Hz).
 
 Every sound is synthesised here from a short description: no recording is used. The output is committed, so
-neither the build nor CI runs this tool. Standard library only; a full build takes about 20 seconds.
+neither the build nor CI runs this tool. Standard library and oggenc (Debian package vorbis-tools: the clip
+is rendered to 16-bit WAV, then encoded); a full build takes about 30 seconds.
 
     /usr/bin/python3 tools/sounds/build_sounds.py            # build everything
     /usr/bin/python3 tools/sounds/build_sounds.py sfx/button # build the sounds whose id starts so
@@ -12,7 +13,7 @@ Description format (one sound per "sound" line, its layers indented below it):
     sound ID [variants=N] [length=S] [level=DB] [loop=S]
       KIND key=value key=value ...
 
-- ID is the clip id, its path under assets/sounds without ".wav". With variants=N the clips are ID_1..ID_N,
+- ID is the clip id, its path under assets/sounds without ".ogg". With variants=N the clips are ID_1..ID_N,
   each drawn with its own random seed; loops are written as ID itself.
 - A value "a~b" is drawn uniformly between a and b, once per variant; so one line describes a family.
 - level is the loudness relative to the common target, in dB (UI clicks sit a little below the voices).
@@ -27,15 +28,20 @@ import random
 import re
 import shlex
 import struct
+import subprocess
 import sys
 import wave
 
 RATE = 44100
+# Vorbis quality (oggenc -q): high enough that the synthesised tones keep their edges, about 10 kB a second.
+OGG_QUALITY = "4"
+# A fixed stream serial keeps the encoded files the same from one build to the next.
+OGG_SERIAL = "1"
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT_DIR = os.path.join(ROOT, "assets", "sounds")
 DESCRIPTION = os.path.join(HERE, "sounds.txt")
-SOUND_TYPE_HEADER = os.path.join(ROOT, "game", "foundation", "SoundType.h")
+SOUND_TYPE_HEADER = os.path.join(ROOT, "game", "foundation", "types", "SoundType.h")
 
 # Loudness target of an ordinary effect: the gated RMS of its active part, in dBFS; peaks are kept below
 # PEAK_LIMIT so that four effects and the music together rarely reach full scale.
@@ -593,15 +599,22 @@ def normalise(samples, level_db):
     return [s * gain for s in samples]
 
 
-def write_wav(path, samples):
+def write_ogg(path, samples):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
-    tmp = path + ".tmp"
-    with wave.open(tmp, "wb") as out:
+    wav = path + ".tmp.wav"
+    with wave.open(wav, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(frames)
+    tmp = path + ".tmp"
+    try:
+        subprocess.run(["oggenc", "-Q", "-q", OGG_QUALITY, "-s", OGG_SERIAL, "-o", tmp, wav], check=True)
+    except FileNotFoundError:
+        raise DescriptionError("oggenc is missing (apt-get install vorbis-tools)")
+    finally:
+        os.remove(wav)
     os.replace(tmp, path)
 
 
@@ -641,7 +654,7 @@ def main(argv):
             continue
         for clip_id, variant in clip_ids(sound):
             samples = render(sound, variant)
-            write_wav(os.path.join(OUT_DIR, clip_id + ".wav"), samples)
+            write_ogg(os.path.join(OUT_DIR, clip_id + ".ogg"), samples)
             written += 1
             print("%-40s %6.2f s" % (clip_id, len(samples) / RATE))
     if not prefix:
@@ -650,13 +663,16 @@ def main(argv):
 
 
 def remove_stale(kept):
-    """A full build removes clips that the description no longer makes (a family with fewer variants)."""
+    """A full build removes clips that the description no longer makes (a family with fewer variants), and
+    the WAV files of clips now written as Ogg."""
     for folder, _, files in os.walk(OUT_DIR):
         for name in files:
-            clip_id = os.path.relpath(os.path.join(folder, name), OUT_DIR)[:-len(".wav")]
-            if name.endswith(".wav") and clip_id not in kept:
+            clip_id, extension = os.path.splitext(os.path.relpath(os.path.join(folder, name), OUT_DIR))
+            if extension == ".ogg" and clip_id in kept:
+                continue
+            if extension in (".ogg", ".wav"):
                 os.remove(os.path.join(folder, name))
-                print("removed %s" % clip_id)
+                print("removed %s%s" % (clip_id, extension))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Text.h"
 #include "game/foundation/catalogue/SoundDatabaseScriptableObject.h"
 
@@ -17,8 +18,13 @@ const SoundBank::Entry* SoundBank::Find(SoundType type) const {
 
 std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id,
                                                              const std::string& soundsFolder,
-                                                             std::string* error) {
-    return engine::AudioClip::Load(soundsFolder + "/" + std::string(id) + ".wav", error);
+                                                             std::string* error, bool streamed) {
+    const std::string path = soundsFolder + "/" + std::string(id);
+    const std::string ogg = path + ".ogg";
+    const auto decoding =
+        streamed ? engine::AudioClip::Decoding::Streamed : engine::AudioClip::Decoding::OnUse;
+    if (engine::Files::Exists(ogg)) return engine::AudioClip::Load(ogg, error, decoding);
+    return engine::AudioClip::Load(path + ".wav", error, decoding);
 }
 
 SoundBank SoundBank::Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,

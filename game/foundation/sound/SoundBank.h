@@ -32,17 +32,19 @@ public:
 
     std::vector<Entry> sounds;
 
-    // Resolves the catalogue's sound records: decodes every clip id once from soundsFolder (the asset
+    // Resolves the catalogue's sound records: loads every clip id once from soundsFolder (the asset
     // folder's sounds/) and finds each entry's mixer group by name. A clip that does not load is
     // left out and a group that does not exist falls back to the master; each such problem adds a
     // message naming the entry to errors.
     static SoundBank Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,
                           std::vector<std::string>& errors, const std::string& soundsFolder);
-    // Decodes one clip by its id ("music/tea_house") from soundsFolder; nullptr and a message in error
-    // when it cannot be read.
+    // Loads one clip by its id ("music/tea_house") from soundsFolder, as id.ogg or else id.wav (kept
+    // compressed until played, or streamed while playing); nullptr and a message in error when it
+    // cannot be read.
     static std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view id,
                                                              const std::string& soundsFolder,
-                                                             std::string* error = nullptr);
+                                                             std::string* error = nullptr,
+                                                             bool streamed = false);
 
     // The entry of a sound type, or nullptr when the database holds none for its value (it is shorter than
     // the enumeration, or the value has no member).

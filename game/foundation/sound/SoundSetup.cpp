@@ -16,7 +16,7 @@ engine::AudioSource* LoopingSource(engine::Object& parent, const char* name, con
                                    const std::string& soundsFolder) {
     auto* source = engine::Object::Create(name, &parent)->AddComponent<engine::AudioSource>();
     std::string error;
-    source->SetClip(SoundBank::LoadClip(clipId, soundsFolder, &error));
+    source->SetClip(SoundBank::LoadClip(clipId, soundsFolder, &error, /*streamed=*/true));
     if (source->clip() == nullptr) errors.push_back(error);
     source->SetLoop(true);
     source->SetPlayOnAwake(true);

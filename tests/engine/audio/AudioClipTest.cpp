@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,17 @@ TEST(WavDecoder, RefusesDamagedFilesWithAReason) {
     }
 }
 
-TEST(AudioClipLoad, DecodesAGameSoundAndNamesAMissingFile) {
+TEST(AudioClipLoad, DecodesAWavFileAndNamesAMissingFile) {
+    const std::string path = testing::TempDir() + "click.wav";
+    const std::vector<uint8_t> file = Wav(1, 1, 22050, 16, std::vector<uint32_t>(2205, 0x4000));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     std::string error;
-    auto clip = AudioClip::Load(std::string(ZV_ASSET_DIR) + "/sounds/sfx/button_1.wav", &error);
+    auto clip = AudioClip::Load(path, &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_EQ(clip->frequency(), 44100);
-    EXPECT_NEAR(clip->length(), 0.12f, 0.001f);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_NEAR(clip->length(), 0.1f, 0.001f);
+    EXPECT_NEAR(clip->data()[0], 0.5f, 0.001f);
 
     EXPECT_EQ(AudioClip::Load("/nonexistent/click.wav", &error), nullptr);
     EXPECT_NE(error.find("/nonexistent/click.wav"), std::string::npos) << error;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/UtcClock.h"
 #include "game/customers/CounterFixture.h"
 #include "game/day/CalendarManager.h"
 #include "game/foundation/save/Statistics.h"
@@ -57,17 +58,29 @@ TEST_F(CustomerServeTest, ServedCustomerPaysTipsAndShowsItsMood) {
         PreparationSteps cup;
         float sales, tips;  // day totals: what the cash call got as amount and tip
         Face face;
+        float tipBoost = 0;  // a claimed daily reward's
     } cases[] = {
         {"vip", true, 0.8f, Tea(), 40, 8, Face::Happy},              // a VIP doubles a perfect, patient serve
         {"vip", true, 0.8f, Tea(0.75f, 0.95f), 20, 0, Face::Happy},  // too full: some mistakes
         {"adult", false, 0.8f, Tea(), 10, 2, Face::Happy},
+        {"adult", false, 0.8f, Tea(), 10, 3, Face::Happy, 0.5f},
         {"adult", false, 0.5f, Tea(), 7.5f, 0, Face::Happy},
         {"adult", false, 0.9f, Tea(0.75f, 0.75f, true), 0, 0, Face::Angry},  // goo: refuses to pay
     };
     StartDayWithFirstCustomer();
+    // Today's calendar event makes the double-cash day.
+    CalendarConfigurationScriptableObject season;
+    season.location = DataManager::GameData()->location;
+    season.events.emplace_back();
+    season.events.back().day = static_cast<int>(DataManager::GameData()->GetDayGameTime().day);
+    season.events.back().eventType = GameEventType::Cash;
+    CalendarDatabaseScriptableObject doubleCashToday;
+    doubleCashToday.configurations = {&season};
     for (Case& c : cases) {
         SCOPED_TRACE(std::string(c.look) + " at " + std::to_string(c.meter));
-        CalendarManager::Instance()->isDoubleCashDay = c.doubleCash;
+        CalendarManager::Instance()->calendarDatabase = c.doubleCash ? &doubleCashToday : nullptr;
+        game->SetTemporaryModifier(TemporaryModifierType::TipBoost, c.tipBoost,
+                                   engine::UtcClock::NowTicks() + 3600 * engine::UtcClock::kTicksPerSecond);
         manager->StopGeneratingCustomers();
         const float salesBefore = game->Totals().sales, tipsBefore = game->Totals().tips,
                     statSales = Statistics::GetSales()->total;

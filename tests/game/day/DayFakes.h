@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/ICalendarPanel.h"
 #include "game/day/IComicPanel.h"
 #include "game/day/ICustomerFlow.h"
 #include "game/day/IDailyLoginPopup.h"
@@ -65,6 +67,15 @@ struct FakeDailyLoginPopup : IDailyLoginPopup {
     int opens = 0;
 };
 
+// The calendar popup: counts automatic opens, and is open by hand while `manual` says so.
+struct FakeCalendarPanel : ICalendarPanel {
+    void OpenPanel() override { ++opens; }
+    void OpenPanelOrRedirect() override { ++opens; }
+    bool IsOpenManually() const override { return manual; }
+    int opens = 0;
+    bool manual = false;
+};
+
 // All of them, registered with the game manager at once.
 struct DayFakes {
     void Register(GameManager& game) {
@@ -74,6 +85,7 @@ struct DayFakes {
         game.SetComicPanel(&comic);
         game.SetEndOfDayPanel(&endOfDay);
         game.SetDailyLoginPopup(&dailyLogin);
+        if (CalendarManager* c = CalendarManager::Instance()) c->calendarPanel = &calendar;
     }
 
     FakeCustomerFlow customers;
@@ -82,6 +94,7 @@ struct DayFakes {
     FakeComicPanel comic;
     FakeEndOfDayPanel endOfDay;
     FakeDailyLoginPopup dailyLogin;
+    FakeCalendarPanel calendar;
 };
 
 }  // namespace game::testing

@@ -9,6 +9,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/UtcClock.h"
 #include "game/day/IHighlightTarget.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
@@ -50,6 +51,8 @@ TEST_P(MainMenuTapTest, TapTakesThePathOfTheSavedState) {
     const TapCase& c = GetParam();
     PlaceCity(c.city, c.day, c.hour, c.minute);
     Data().dailyLogin.isRewardClaimedToday = c.rewardClaimed;
+    if (c.rewardClaimed)
+        Data().dailyLogin.lastTimeRewardReceivedAtUtcTimestamp = engine::UtcClock::NowTicks();
     if (c.languageStored) StoreLanguage();
     headless.Step();
 
@@ -241,7 +244,7 @@ TEST_F(MenuTest, EscapeTogglesThePauseMenuUnlessSomethingBlocksIt) {
     const Blocker blockers[] = {
         {[&](bool on) { fakes.comic.open = on; }, "ComicPanel is open we cant open the menu now"},
         {[&](bool on) { fakes.tutorials.open = on; }, "Tutorial is open we cant open the menu now"},
-        {[&](bool on) { calendar->isOpenManually = on; }, "Calendar is open we cant open the menu now"},
+        {[&](bool on) { fakes.calendar.manual = on; }, "Calendar is open we cant open the menu now"},
     };
     for (const Blocker& blocker : blockers) {
         SCOPED_TRACE(blocker.line);

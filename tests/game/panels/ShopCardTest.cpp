@@ -2,6 +2,7 @@
 #include "ShopFixture.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/UtcClock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,6 +80,23 @@ TEST_F(ShopCardTest, ATapBuysEquipsOrRefuses) {
             EXPECT_TRUE(equipped);
         }
     }
+}
+
+TEST_F(ShopCardTest, AClaimedShopDiscountLowersThePriceShownAndCharged) {
+    // 20 % off a 150 shelf: 120 is enough, and the card says so.
+    GameManager::Instance()->SetTemporaryModifier(
+        TemporaryModifierType::ShopDiscount, 0.2f,
+        engine::UtcClock::NowTicks() + 3600 * engine::UtcClock::kTicksPerSecond);
+    Data().cash = 120;
+    OpenShop();
+    shop->OpenCategory(DecorCategory::Table);
+    ShopCardUI* card = Card("storage_shelf_red");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->priceText->text().find("120"), std::string::npos) << card->priceText->text();
+    Tap(*card);
+    Seconds(0.5f);
+    EXPECT_TRUE(Owns("storage_shelf_red"));
+    EXPECT_FLOAT_EQ(Data().cash, 0);
 }
 
 TEST_F(ShopCardTest, BuyingShowsZeroCashAndPopsTheSkinInTheOverlay) {

@@ -371,6 +371,9 @@ TEST_F(MainSceneTest, NewDayClickDuringTheScreenChangeStillOpensTheCustomerScree
     UIManager& ui = *scene.uiManager;
     DataManager::GameData()->SetDayGameTime(DayGameTime(2, 7, 30));
     DataManager::GameData()->comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
+    // A returning player: today's reward taken, the first tutorial seen.
+    DataManager::GameData()->dailyLogin.isRewardClaimedToday = true;
+    DataManager::GameData()->tutorialData.MarkCompleted(TutorialID::ExplainCustomerCardsAndTakingOrders);
     Click(scene.mainMenu.tapArea->transform());
     ASSERT_EQ(ui.currentScreenId, ScreenID::NewDay);
     // The button slides in with its screen: click it once it moves slowly enough for a press and a
@@ -403,7 +406,7 @@ TEST_F(MainSceneTest, ShowsAFloatingAmountWhereCashIsEarned) {
     EXPECT_EQ(scene.hud.cashText->text(), "550");
     int floating = 0;
     for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>(true)) {
-        if (text != scene.hud.cashText && text->text().find("50") != std::string::npos) ++floating;
+        if (text != scene.hud.cashText && text->text().find("+50") != std::string::npos) ++floating;
     }
     EXPECT_EQ(floating, 1);
     EXPECT_TRUE(headless->log().Texts(engine::LogLevel::Warning).empty())

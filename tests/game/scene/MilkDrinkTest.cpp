@@ -9,14 +9,16 @@
 
 #include "PlayFixture.h"
 #include "engine/ui/Image.h"
+#include "game/day/ShopUnlocks.h"
 #include "game/foundation/catalogue/DrinkDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/DrinkRecipeScriptableObject.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
+#include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/preparation/heating/MilkPanMiniGame.h"
 #include "game/preparation/ingredients/IngredientIndependentContainer.h"
 #include "game/preparation/pouring/HeatingGauge.h"
 #include "game/preparation/vessels/MilkPan.h"
 #include "game/preparation/vessels/Zimbrel.h"
-#include "support/ShopUnlocks.h"
 
 namespace game {
 namespace {
@@ -37,7 +39,8 @@ public:
 };
 
 TEST_F(MilkDrinkTest, APersonMakesAMilkDrinkThroughTheHeatingGame) {
-    testing::UnlockEverythingTheShopSells(*game);
+    for (const ShopItemScriptableObject* item : game->Settings().databases().shopDatabase->itemsData)
+        ShopUnlocks::Unlock(*item);
     GoToTheTable(Customer());
     ItemSlot* first = FreePlace(ItemLocation::InPreparationSlot, ItemType::MilkPan);
     ItemSlot* stove = FreePlace(ItemLocation::InGasStoveHeatingArea, ItemType::MilkPan);

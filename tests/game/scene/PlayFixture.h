@@ -30,8 +30,9 @@ namespace game::testing {
 
 // The real main scene, headless, played with the mouse through the injector on the stepped clock: a new
 // game (no save, no language chosen) started from the main menu, the language confirmed, the intro comic
-// and the rival's talk tapped through, and the day's first customer showing its order. Helpers press, move
-// and release the mouse and find the table's places the way a player sees them: by where they are drawn.
+// tapped through, the first tutorial card read, the rival's talk tapped through, and the day's first
+// customer showing its order. Helpers press, move and release the mouse and find the table's places the
+// way a player sees them: by where they are drawn.
 class PlayFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -39,7 +40,7 @@ public:
         engine::Files::Delete(DataManager::SaveFilePath());
         std::string error;
         ASSERT_TRUE(app.Load(&error)) << error;
-        app.Start(headless.world());
+        app.Start(headless.world(), false);  // straight to the main scene, past the consent gate
         headless.Step(30);
         ui = UIManager::Instance();
         game = GameManager::Instance();
@@ -50,6 +51,11 @@ public:
         ClickButton("ConfirmButton");
         Seconds(1);  // the window fades away
         WatchTheStory();
+        // The table's cards count as read, so that opening the table leads straight to it.
+        for (TutorialID seen : {TutorialID::ExplainPreparingTeaThenServing, TutorialID::ExplainPreparingMilk,
+                                TutorialID::ExplainWashing}) {
+            DataManager::GameData()->tutorialData.MarkCompleted(seen);
+        }
         for (int frame = 0; frame < 10 * 60 && !Servable(); ++frame) headless.Step();
         ASSERT_TRUE(Servable()) << "the first customer shows its order";
     }
@@ -60,6 +66,10 @@ public:
             Click({960, 540});
             Seconds(0.4f);
         }
+        // The first customer's tutorial card pauses the day: read its pages.
+        Seconds(0.5f);
+        for (int page = 0; page < 4 && HasButton("TutorialNextButton"); ++page)
+            ClickButton("TutorialNextButton");
         for (int frame = 0; frame < 2 * 60 && customers->customerDataQueue.empty(); ++frame) headless.Step();
         for (int tap = 0; tap < 20 && !customers->customerDataQueue.empty() && !game->isTimeProgressing();
              ++tap) {
@@ -91,6 +101,11 @@ public:
     void Click(engine::Vector2 at) {
         Press(at);
         Release(at);
+    }
+    static bool HasButton(const std::string& name) {
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false))
+            if (button->gameObject().name() == name) return true;
+        return false;
     }
     void ClickButton(const std::string& name) {
         for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {

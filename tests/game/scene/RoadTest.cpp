@@ -1,10 +1,10 @@
 // The whole first road, headless: the real main scene starts on its main menu, a tap on a new game
 // opens the language window and starts day 1 behind it; once the language is chosen the intro comic is
-// tapped through and the rival tells day 1's story, and the talk's end starts the clock, which runs
-// at Erbil's pace to 20:00 with dusk and night coming in; the first customer is served a wrong drink and
-// the others that come walk out unserved; the day closes exactly once on the end-of-day screen when the
-// last of them has left, the save lands in the data folder, and the end-of-day button leads on to the
-// new-day screen.
+// tapped through, the first customer's tutorial card is read, and the rival tells day 1's story; the talk's
+// end starts the clock, which runs at Erbil's pace to 20:00 with dusk and night coming in; the first
+// customer is served a wrong drink and the others that come walk out unserved; the day closes exactly once
+// on the end-of-day screen when the last of them has left, the save lands in the data folder, and the
+// end-of-day button leads on to the new-day screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "game/scene/CounterBuilder.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/PrivacyManager.h"
 #include "support/HeadlessWorld.h"
 
 namespace game {
@@ -54,12 +55,32 @@ void ClickAt(engine::InputInjector& input, engine::HeadlessWorld& headless, engi
 
 // Taps through every frame of the comic, then taps the talking first customer (on its head, above the
 // counter) until it shows its order. Returns the time of the tap that ended the talk.
+void ClickButton(engine::InputInjector& input, engine::HeadlessWorld& headless, const std::string& name) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {
+        if (button->gameObject().name() != name) continue;
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(button->transform());
+        const engine::Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        input.PressMouse(at);
+        headless.Step();
+        input.ReleaseMouse(at);
+        headless.Step();
+        return;
+    }
+    ADD_FAILURE() << "no active button " << name;
+}
+
 float WatchTheStory(engine::InputInjector& input, engine::HeadlessWorld& headless) {
     for (int tap = 0; tap < 20 && ComicPanel::Instance()->IsOpen(); ++tap) {
         ClickAt(input, headless, {960, 540});
         headless.Step(30);
     }
     EXPECT_FALSE(ComicPanel::Instance()->IsOpen());
+    // The first customer's tutorial card has paused the day: read its two pages.
+    headless.Step(30);
+    EXPECT_FALSE(GameManager::Instance()->isPlaying());
+    ClickButton(input, headless, "TutorialNextButton");
+    ClickButton(input, headless, "TutorialNextButton");
+    EXPECT_TRUE(GameManager::Instance()->isPlaying());
     const CustomerManager& customers = *CustomerManager::Instance();
     for (int frame = 0; frame < 120 && customers.customerDataQueue.empty(); ++frame) headless.Step();
     EXPECT_FALSE(GameManager::Instance()->isTimeProgressing()) << "the clock waits for the talk";
@@ -75,22 +96,10 @@ float WatchTheStory(engine::InputInjector& input, engine::HeadlessWorld& headles
     return tappedAt;
 }
 
-void ClickButton(engine::InputInjector& input, engine::HeadlessWorld& headless, const std::string& name) {
-    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {
-        if (button->gameObject().name() != name) continue;
-        const engine::Rect r = engine::RectTransformUtility::ScreenRect(button->transform());
-        const engine::Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-        input.PressMouse(at);
-        headless.Step();
-        input.ReleaseMouse(at);
-        headless.Step();
-        return;
-    }
-    ADD_FAILURE() << "no active button " << name;
-}
-
 TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     engine::Preferences::UseMemory();  // a first launch: no language chosen yet
+    // The consent was answered before: the first scene replays it and loads the main scene.
+    engine::Preferences::SetInt(PrivacyManager::ConsentKey(), 0);
     const std::filesystem::path save = DataManager::SaveFilePath();
     ASSERT_EQ(save.parent_path(), engine::DataFolder::Path());
     engine::Files::Delete(save);
@@ -101,6 +110,8 @@ TEST(RoadTest, AFirstDayRunsFromTheMainMenuToItsCloseAndIsSaved) {
     ASSERT_TRUE(app.Load(&error)) << error;
     engine::HeadlessWorld headless;
     app.Start(headless.world());
+    headless.Step();
+    headless.AdvanceRealTime(PrivacyManager::kWaitSeconds);
     headless.Step(30);
 
     UIManager& ui = *UIManager::Instance();

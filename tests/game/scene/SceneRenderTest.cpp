@@ -9,21 +9,31 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/ManualRealClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/services/gameservices/GameServicesClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
+#include "game/day/CalendarManager.h"
 #include "game/day/GameManager.h"
+#include "game/day/ShopUnlocks.h"
+#include "game/day/TutorialManager.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/panels/ComicPanel.h"
+#include "game/panels/DailyLoginUI.h"
+#include "game/panels/EndOfDayPanel.h"
+#include "game/panels/LocationPanel.h"
 #include "game/panels/RecipePanel.h"
 #include "game/panels/ShopCardUI.h"
 #include "game/panels/ShopPanel.h"
@@ -39,10 +49,11 @@
 #include "game/preparation/vessels/Zimbrel.h"
 #include "game/scene/GameApp.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AchievementManager.h"
 #include "game/services/BugReportSystem.h"
 #include "game/services/CheatManager.h"
 #include "game/services/PlayerNotice.h"
-#include "support/ShopUnlocks.h"
+#include "game/services/PrivacyManager.h"
 
 namespace game {
 namespace {
@@ -61,6 +72,7 @@ class SceneRenderTest : public ::testing::TestWithParam<Shot> {};
 TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const Shot shot = GetParam();
     engine::Preferences::UseMemory();
+    engine::Files::Delete(DataManager::SaveFilePath());  // a first launch, whatever ran here before
     engine::LogCapture log;
     GameApp app(GameApp::Options{ZV_ASSET_DIR, {}});
     std::string error;
@@ -81,14 +93,24 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     const std::filesystem::path saves = engine::DataFolder::Path() / ("save-" + std::string(shot.name));
     std::filesystem::remove_all(saves);
     engine::DataFolder::Override(saves);
-    engine::World world;
+    auto clock = std::make_unique<engine::ManualRealClock>();
+    engine::ManualRealClock& realClock = *clock;
+    engine::World world(std::move(clock));
     app.Start(world);
     // Frames run undrawn up to the last one, which is drawn and saved.
     auto take = [&](const char* screen, int frames) {
         backend->Detach();
-        for (int i = 1; i < frames; ++i) world.Step(1.0f / 60.0f);
+        for (int i = 1; i < frames; ++i) {
+            realClock.Advance(1.0 / 60.0);  // real time keeps pace with the frames
+            world.Step(1.0f / 60.0f);
+        }
         EXPECT_TRUE(backend->RenderFrames(world, 1, prefix + screen + ".png")) << screen;
     };
+    // A first launch: the consent question, answered, leads to the main menu.
+    take("consent-loading", 2);
+    take("consent", 45);
+    ASSERT_FALSE(engine::Object::FindObjectsOfType<PrivacyManager>(false).empty());
+    engine::Object::FindObjectsOfType<PrivacyManager>(false).front()->DONotSendData();
     take("main-menu", 30);
     GameManager& game = *GameManager::Instance();
     game.MainMenuTapToStart();  // a first launch: the language window, then day 1 behind it
@@ -101,6 +123,8 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
         comic.TapOnComicPage();
         for (int i = 0; i < 25; ++i) world.Step(1.0f / 60.0f);
     }
+    take("tutorial", 60);  // the first customer's tutorial card over the counter
+    TutorialManager::Instance()->CompleteCurrentTutorial();
     take("story", 150);
     CustomerManager& customers = *CustomerManager::Instance();
     for (int tap = 0; tap < 20 && !game.isTimeProgressing() && !customers.customerDataQueue.empty(); ++tap) {
@@ -121,8 +145,12 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("night", 75);
     game.OpenPreparationPanel();
     take("preparation", 45);
+    TutorialManager::Instance()->CompleteCurrentTutorial();
     // Everything the shop sells that stands on the table, through the shop's own unlock.
-    testing::UnlockEverythingTheShopSells(game);
+    {
+        for (const ShopItemScriptableObject* item : game.Settings().databases().shopDatabase->itemsData)
+            ShopUnlocks::Unlock(*item);
+    }
     take("preparation-unlocked", 5);
     {
         // A tea glass lifted off its shelf lights the places that take it; put down, it takes tea.
@@ -257,6 +285,31 @@ TEST_P(SceneRenderTest, DrawsEveryScreenWithItsSprites) {
     take("back-to-counter", 40);
     game.OpenPreparationPanel();
     take("preparation-bought-skin", 45);
+    LocationPanel::Instance()->OpenLocationPanel();
+    take("cities", 45);
+    LocationPanel::Instance()->CloseLocationPanel();
+    take("new-day-again", 45);
+    // The day's end with its figures and two new stickers popping, then the achievements screen.
+    game.Totals() = {};
+    game.Totals().sales = 12.5f;
+    game.Totals().tips = 2;
+    game.Totals().customersGenerated = 2;
+    game.Totals().dailySatisfaction = 1.2f;
+    AchievementManager& achievements = *AchievementManager::Instance();
+    achievements.UnlockAchievement(Achievement::UnlockItemMilk);
+    achievements.UnlockAchievement(Achievement::ServeSweets);
+    for (int card = 0; card < 4; ++card) TutorialManager::Instance()->CompleteCurrentTutorial();
+    EndOfDayPanel::Instance()->Open();
+    take("end-of-day", 150);
+    CalendarManager::Instance()->OpenCalendar();
+    take("calendar", 60);
+    engine::GameServicesClient::Current().ShowAchievements();  // what a signed-in, online open shows
+    take("achievements", 10);
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login", 30);
+    DataManager::GameData()->dailyLogin.isRewardClaimedToday = true;  // as a claim leaves it, unsaved
+    DailyLoginUI::Instance()->OpenDailyLogin();
+    take("daily-login-claimed", 5);
 
     // A missing or unreadable sprite, a term without text, a screen change without its data: all warn.
     for (const std::string& warning : log.Texts(engine::LogLevel::Warning)) ADD_FAILURE() << warning;

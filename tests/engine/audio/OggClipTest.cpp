@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Files.h"
+#include "support/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+const std::string kSounds = std::string(ZV_ASSET_DIR) + "/sounds/";
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    auto bytes = Files::ReadBytes(path);
+    return bytes ? *bytes : std::vector<uint8_t>{};
+}
+
+std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+TEST(OggClip, ARealClipDecodesOnFirstUseToItsLengthAndRate) {
+    std::string error;
+    auto clip = AudioClip::Load(kSounds + "sfx/button_1.ogg", &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_FALSE(clip->streamed());
+    EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_NEAR(clip->length(), 0.12f, 0.001f);
+    ASSERT_EQ(clip->samplesCount(), static_cast<int>(std::lround(clip->length() * 44100)));
+    float peak = 0.0f;
+    for (int i = 0; i < clip->samplesCount(); ++i) peak = std::max(peak, std::abs(clip->data()[i]));
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LE(peak, 1.0f);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* reason;  // part of the message
+};
+
+TEST(OggClip, ADamagedOrCutFileIsRefusedWithAMessageNamingIt) {
+    const std::vector<uint8_t> good = Bytes(kSounds + "sfx/button_1.ogg");
+    ASSERT_GT(good.size(), 1000u);
+    std::vector<uint8_t> damaged = good;
+    for (size_t i = good.size() / 2; i < good.size() / 2 + 16; ++i) damaged[i] ^= 0x5a;
+    std::vector<uint8_t> notVorbis = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 1, 2, 3};
+    const BadFileCase cases[] = {
+        {"truncated.ogg", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), "ends early"},
+        {"headers_only.ogg", std::vector<uint8_t>(good.begin(), good.begin() + 200), "ends early"},
+        {"damaged.ogg", damaged, "damaged"},
+        {"not_vorbis.ogg", notVorbis, "not an Ogg file"},
+    };
+    for (const BadFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteTemp(c.name, c.bytes);
+        std::string error;
+        EXPECT_EQ(AudioClip::Load(path, &error), nullptr);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+class StreamedClipTest : public ::testing::Test {
+protected:
+    // Plays clip looping from `from` seconds at the clip's own rate (one clip frame per output frame).
+    std::vector<float> Play(std::shared_ptr<const AudioClip> clip, float from, int frames) {
+        auto* source =
+            headless.world().activeScene().CreateObject("s", nullptr)->AddComponent<AudioSource>(&audio);
+        source->SetClip(std::move(clip));
+        source->SetLoop(true);
+        source->Play();
+        source->SetTime(from);
+        std::vector<float> out(static_cast<size_t>(frames));
+        audio.Render(out.data(), frames);
+        source->SetClip(nullptr);
+        std::vector<float> drain(1024);
+        audio.Render(drain.data(), 1024);
+        return out;
+    }
+
+    HeadlessWorld headless;
+    AudioEngine audio{44100};
+};
+
+TEST_F(StreamedClipTest, AStreamedLoopPlaysTheSameSamplesAsTheWholeDecodeAcrossItsSeam) {
+    const std::string path = kSounds + "ambience/street.ogg";
+    auto streamed = AudioClip::Load(path, nullptr, AudioClip::Decoding::Streamed);
+    auto whole = AudioClip::Load(path);
+    ASSERT_NE(streamed, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(streamed->streamed());
+    EXPECT_EQ(streamed->data(), nullptr);
+    EXPECT_EQ(streamed->samplesCount(), whole->samplesCount());
+    // Starting a little before the end: the seam, then several chunks past it.
+    const float from = streamed->length() - 0.05f;
+    const int frames = 3 * 44100 / 10;
+    const std::vector<float> a = Play(streamed, from, frames);
+    const std::vector<float> b = Play(whole, from, frames);
+    for (int i = 0; i < frames; ++i) ASSERT_NEAR(a[i], b[i], 1e-6f) << "frame " << i;
+    // The seam itself does not jump: neighbouring frames there differ as little as elsewhere.
+    const int seam = static_cast<int>(0.05f * 44100);
+    float largestStep = 0.0f;
+    for (int i = 1; i < frames; ++i) largestStep = std::max(largestStep, std::abs(a[i] - a[i - 1]));
+    EXPECT_LT(std::abs(a[seam + 1] - a[seam]), 0.5f * largestStep + 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
