@@ -30,6 +30,7 @@
 #include "game/scene/MainGameScene.h"
 #include "game/scene/SceneBuilder.h"
 #include "support/HeadlessWorld.h"
+#include "support/LoadedApp.h"
 #include "support/TestTemp.h"
 
 namespace game::testing {
@@ -37,21 +38,10 @@ namespace game::testing {
 // The whole main scene on the shipped catalogue, on a fresh save in a temporary data folder, with the
 // store a test installs (the desktop one by default) in place before the scene starts. The first Step
 // has run: the game manager has started and the offer cards have asked the store for their products.
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public LoadedApp {
 public:
-    static void SetUpTestSuite() {
-        app_ = new GameApp(GameApp::Options{ZV_ASSET_DIR, {}});
-        std::string error;
-        loaded_ = app_->Load(&error);
-        loadError_ = error;
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(loaded_) << loadError_;
+        ASSERT_TRUE(loaded_);
         static std::atomic<int> serial{0};
         dir = engine::TestTemp() / ("zv_shop_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir);
@@ -125,10 +115,6 @@ public:
             n += line.starts_with("saved to: ") ? 1 : 0;
         return n;
     }
-
-    static inline GameApp* app_ = nullptr;
-    static inline bool loaded_ = false;
-    static inline std::string loadError_;
 
     engine::StoreService* store = nullptr;  // set before SetUp to use another store
     std::filesystem::path dir;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "LoadedApp.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/localization/LocalizedText.h"
@@ -33,6 +32,7 @@
 #include "game/services/AchievementSticker.h"
 #include "game/services/AchievementsScreenUI.h"
 #include "support/HeadlessWorld.h"
+#include "support/LoadedApp.h"
 #include "support/TestTemp.h"
 
 namespace game {

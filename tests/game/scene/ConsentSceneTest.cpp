@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "LoadedApp.h"
 #include "engine/core/Object.h"
 #include "engine/core/Phase.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +28,7 @@
 #include "game/services/LoginManager.h"
 #include "game/services/PrivacyManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/LoadedApp.h"
 
 namespace game {
 namespace {

@@ -44,6 +44,7 @@
 #include "game/services/BugReportSystem.h"
 #include "game/services/PlayerNotice.h"
 #include "support/HeadlessWorld.h"
+#include "support/LoadedApp.h"
 #include "support/TestHttpsServer.h"
 #include "support/TestTemp.h"
 
@@ -93,21 +94,10 @@ Vector2 Center(const engine::RectTransform& rect) {
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public testing::LoadedApp {
 protected:
-    static void SetUpTestSuite() {
-        app_ = new GameApp(GameApp::Options{ZV_ASSET_DIR, {}});
-        std::string error;
-        loaded_ = app_->Load(&error);
-        loadError_ = error;
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(loaded_) << loadError_;
+        ASSERT_TRUE(loaded_);
         engine::Preferences::UseMemory();
         headless = std::make_unique<engine::HeadlessWorld>();
         headless->BuildScene(
@@ -123,19 +113,11 @@ protected:
         headless->Step();
     }
 
-    static GameApp* app_;
-    static bool loaded_;
-    static std::string loadError_;
-
     engine::InputInjector input;  // before the world: it resets the input and sets a 1920 x 1080 screen
     std::unique_ptr<engine::HeadlessWorld> headless;
     SceneBuilder builder{app_->sprites(), ZV_ASSET_DIR};
     MainGameScene::Objects scene;
 };
-
-GameApp* MainSceneTest::app_ = nullptr;
-bool MainSceneTest::loaded_ = false;
-std::string MainSceneTest::loadError_;
 
 TEST_F(MainSceneTest, NamesOnlySpritesOfTheSetAndTermsOfTheTables) {
     std::set<std::string> sprites = JsonList("sprites/scene_sprites.json");
