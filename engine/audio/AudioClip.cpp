@@ -53,7 +53,43 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::s
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::OnFirstUse(std::string path, Decoding decoding) {
+    // A placeholder rate until the file says: a clip that turns out unreadable has no frames to play.
+    constexpr int kUnknownRate = 44100;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(path), {}, kUnknownRate));
+    clip->streamed_ = decoding == Decoding::Streamed;
+    clip->unread_ = true;
+    return clip;
+}
+
+void AudioClip::ReadOnFirstUse() const {
+    if (!unread_) return;
+    unread_ = false;
+    std::string why;
+    const std::shared_ptr<const AudioClip> read =
+        Load(name_, &why, streamed_ ? Decoding::Streamed : Decoding::OnUse);
+    if (!read) {
+        Log::Warning(why + "; it plays nothing");
+        return;
+    }
+    samples_ = std::move(read->samples_);
+    rate_ = read->rate_;
+    frames_ = read->frames_;
+    compressed_ = std::move(read->compressed_);
+}
+
+int AudioClip::frequency() const {
+    ReadOnFirstUse();
+    return rate_;
+}
+
+float AudioClip::length() const {
+    ReadOnFirstUse();
+    return static_cast<float>(frames_) / static_cast<float>(rate_);
+}
+
 void AudioClip::DecodeOnFirstUse() const {
+    ReadOnFirstUse();
     if (streamed_ || !compressed_) return;
     std::string why;
     std::unique_ptr<OggVorbisFile> file = OggVorbisFile::Open(*compressed_, &why);
@@ -84,7 +120,8 @@ const float* AudioClip::data() const {
 }
 
 std::shared_ptr<AudioStream> AudioClip::OpenStream() const {
-    if (!streamed_) return nullptr;
+    ReadOnFirstUse();
+    if (!streamed_ || !compressed_) return nullptr;
     return std::make_shared<AudioStream>(compressed_, name_);
 }
 

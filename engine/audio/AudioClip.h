@@ -13,8 +13,9 @@ class AudioStream;
 // A sound: mono float samples in -1..1 at the clip's own sample rate. Clips are shared by every source
 // that plays them (std::shared_ptr), so a source may keep playing a tail of a clip that the caller has
 // already let go of. An Ogg Vorbis clip stays compressed until first played, then is decoded whole once;
-// a streamed one is never decoded whole: each source playing it decodes it in chunks (AudioStream).
-// Main thread only (decoding on first use fills the clip in place).
+// a streamed one is never decoded whole: each source playing it decodes it in chunks (AudioStream). A clip
+// made by OnFirstUse is not even read until it is first played or measured, so a game with many sounds
+// starts without opening them. Main thread only (reading and decoding on first use fill the clip in place).
 class AudioClip {
 public:
     enum class Decoding {
@@ -28,13 +29,16 @@ public:
     // is wrong.
     static std::shared_ptr<const AudioClip> Load(const std::string& path, std::string* error = nullptr,
                                                  Decoding decoding = Decoding::OnUse);
+    // A clip of the file at `path`, read (as Load does) the first time its samples, rate or length are
+    // asked for. A file that cannot be read or is damaged then logs a warning naming it and plays nothing.
+    static std::shared_ptr<const AudioClip> OnFirstUse(std::string path, Decoding decoding = Decoding::OnUse);
     // Wraps samples made in memory (tests, generated tones). rate must be positive.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples,
                                                         int rate);
     ~AudioClip();
 
     const std::string& name() const { return name_; }
-    int frequency() const { return rate_; }
+    int frequency() const;
     // True for a clip that plays through an AudioStream; data() is then nullptr.
     bool streamed() const { return streamed_; }
     // Frames of the clip. Decodes a compressed clip on first use; one whose data turns out damaged logs a
@@ -44,17 +48,19 @@ public:
     // A new decoder for one playback of a streamed clip; nullptr for any other.
     std::shared_ptr<AudioStream> OpenStream() const;
     // Length in seconds (known without decoding).
-    float length() const { return static_cast<float>(frames_) / static_cast<float>(rate_); }
+    float length() const;
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int rate);
+    void ReadOnFirstUse() const;
     void DecodeOnFirstUse() const;
 
     std::string name_;
     mutable std::vector<float> samples_;
-    int rate_;
+    mutable int rate_;
     mutable int64_t frames_;
     bool streamed_ = false;
+    mutable bool unread_ = false;  // made by OnFirstUse and not read yet: name_ is the file
     mutable std::shared_ptr<const std::vector<uint8_t>> compressed_;  // until decoded; kept when streamed
 };
 

@@ -83,6 +83,9 @@ SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
 
 void CanvasRenderer::Draw(int screenHeight) {
     screenHeight_ = static_cast<float>(screenHeight);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    screenWidth_ = static_cast<float>(width);
     sprites_.BeginFrame();
     Canvas::UpdateCanvases();
     canvases_.clear();
@@ -138,7 +141,51 @@ namespace {
 bool Upright(const Matrix3x2& m) {
     return m.b == 0 && m.c == 0;
 }
+
+// Where an image's picture lands inside its rect.
+Rect DrawnRect(const Image& image, const Rect& rect) {
+    return image.preserveAspect()
+               ? FillGeometry::PreserveAspect(rect, image.transform().pivot(), image.sprite()->size())
+               : rect;
+}
 }  // namespace
+
+void CanvasRenderer::VisiblePart(const Image& image, const Matrix3x2& world, const Rect& drawn,
+                                 SpriteRequest& out) const {
+    const Rect& uv = image.sprite()->uv;
+    const bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+    if (image.type() != ImageType::Simple || !whole || !Upright(world) || world.a <= 0 || world.d <= 0)
+        return;
+    const SDL_FPoint p0 = ToScreenF(world, {drawn.x, drawn.y}),
+                     p1 = ToScreenF(world, {drawn.xMax(), drawn.yMax()});
+    const float left = std::round(p0.x), right = std::round(p1.x), top = std::round(p1.y),
+                bottom = std::round(p0.y);
+    // Only a picture with more pixels than the screen: a smaller one sliding in is rasterised whole once.
+    if ((right - left) * (bottom - top) <= screenWidth_ * screenHeight_) return;
+    const float x0 = std::max(left, 0.0f), x1 = std::min(right, screenWidth_);
+    const float y0 = std::max(top, 0.0f), y1 = std::min(bottom, screenHeight_);
+    if (x1 <= x0 || y1 <= y0) return;
+    out.visibleX = static_cast<int>(x0 - left);
+    out.visibleY = static_cast<int>(y0 - top);
+    out.visibleWidth = static_cast<int>(x1 - x0);
+    out.visibleHeight = static_cast<int>(y1 - y0);
+}
+
+void CanvasRenderer::PartGeometry(const Image& image, const Pass& pass, const SpriteTexture& tex) {
+    // The quad of the rasterised part alone, at the same pixels as the whole picture would cover.
+    const Rect drawn = DrawnRect(image, pass.frame.rect);
+    const Matrix3x2& world = pass.frame.world;
+    const SDL_FPoint p0 = ToScreenF(world, {drawn.x, drawn.y}),
+                     p1 = ToScreenF(world, {drawn.xMax(), drawn.yMax()});
+    const float x0 = std::round(p0.x) + static_cast<float>(tex.partX);
+    const float y0 = std::round(p1.y) + static_cast<float>(tex.partY);
+    const float x1 = x0 + static_cast<float>(tex.width), y1 = y0 + static_cast<float>(tex.height);
+    auto localX = [&](float x) { return drawn.x + (x - p0.x) / (p1.x - p0.x) * drawn.width; };
+    auto localY = [&](float y) { return drawn.y + (p0.y - y) / (p0.y - p1.y) * drawn.height; };
+    geometry_.clear();
+    FillGeometry::Simple({localX(x0), localY(y1), localX(x1) - localX(x0), localY(y0) - localY(y1)},
+                         {0, 0, 1, 1}, geometry_);
+}
 
 Vector2 CanvasRenderer::SnappedSize(const Matrix3x2& world, const Rect& rect) const {
     if (!Upright(world)) return {rect.width * ScaleX(world), rect.height * ScaleY(world)};
@@ -167,12 +214,11 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
             out.pixelWidth = sprite->width * ScaleX(world);
             out.pixelHeight = sprite->height * ScaleY(world);
         } else {
-            const Rect drawn = image.preserveAspect() ? FillGeometry::PreserveAspect(
-                                                            rect, image.transform().pivot(), sprite->size())
-                                                      : rect;
+            const Rect drawn = DrawnRect(image, rect);
             const Vector2 pixels = SnappedSize(world, drawn);
             out.pixelWidth = pixels.x / std::max(1e-6f, sprite->uv.width);
             out.pixelHeight = pixels.y / std::max(1e-6f, sprite->uv.height);
+            VisiblePart(image, world, drawn, out);
         }
         return true;
     }
@@ -389,11 +435,12 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         return;
     }
     const SpriteTexture tex = sprites_.Get(size, look);
+    if (tex.part) PartGeometry(image, pass, tex);
     const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
                        (image.type() == ImageType::Filled && image.fillAmount() >= 1);
-    const bool unscaled = whole && Upright(pass.frame.world) && tex.pad == 0 &&
-                          tex.width == SpriteCache::PixelSize(pixelW) &&
-                          tex.height == SpriteCache::PixelSize(pixelH);
+    const bool unscaled = tex.part || (whole && Upright(pass.frame.world) && tex.pad == 0 &&
+                                       tex.width == SpriteCache::PixelSize(pixelW) &&
+                                       tex.height == SpriteCache::PixelSize(pixelH));
     Submit(tex.texture, tex, pass, unscaled);
     const std::string& shine = MaterialEffects::Names().shineLocation;
     if (!pass.shadow && material && Has(*material, shine))

@@ -50,6 +50,11 @@ private:
     // The id and drawn size of the picture an image or raw image shows (upright: the whole-pixel size of
     // its snapped screen rectangle, so the texture is copied unscaled); false when it shows none.
     bool PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) const;
+    // For an upright plain image with more pixels than the screen, the part of it on screen (`drawn` is
+    // where its picture lands in local space).
+    void VisiblePart(const Image& image, const Matrix3x2& world, const Rect& drawn, SpriteRequest& out) const;
+    // geometry_ as the quad of a texture holding only a part of the image's picture.
+    void PartGeometry(const Image& image, const Pass& pass, const SpriteTexture& tex);
     // The width and height in pixels of the local rect once drawn upright with edges on whole pixels.
     Vector2 SnappedSize(const Matrix3x2& world, const Rect& rect) const;
     void DrawImage(Image& image, const Pass& pass);
@@ -70,6 +75,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
     GlyphAtlas& glyphs_;
+    float screenWidth_ = 0;
     float screenHeight_ = 0;
     bool clipOn_ = false;
     SDL_Rect clip_{};

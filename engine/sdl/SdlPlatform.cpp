@@ -61,8 +61,23 @@ void SdlPlatform::SetWindowTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
+namespace {
+// Window managers show icons at 64 pixels or less; an SVG rasterised at its own size (often 512) would cost
+// the start-up many milliseconds for pixels nobody sees.
+constexpr int kIconPixels = 128;
+
+SDL_Surface* LoadIcon(const std::filesystem::path& image) {
+    if (image.extension() != ".svg") return IMG_Load(image.string().c_str());
+    SDL_RWops* file = SDL_RWFromFile(image.string().c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kIconPixels, 0);
+    SDL_RWclose(file);
+    return icon;
+}
+}  // namespace
+
 bool SdlPlatform::SetWindowIcon(const std::filesystem::path& image) {
-    SDL_Surface* icon = IMG_Load(image.string().c_str());
+    SDL_Surface* icon = LoadIcon(image);
     if (icon == nullptr) {
         Log::Warning("The window icon " + image.string() + " cannot be read: " + IMG_GetError());
         return false;

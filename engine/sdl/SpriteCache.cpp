@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -37,6 +40,7 @@ constexpr uint64_t kStaleFrames = 120;
 constexpr uint64_t kSettleFrames = 8;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
 constexpr size_t kBandPixels = 256 * 1024;
+constexpr size_t kMaxBands = 8;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
@@ -63,11 +67,11 @@ std::string Number(float v) {
     return text;
 }
 
-// The SVG with its root tag set to draw rows rowFrom..rowTo of its view box, as drawn into w x h pixels
-// (stretched when the aspect differs), into exactly w x (rowTo - rowFrom) pixels, so the rasteriser fills
-// the whole surface and bands of one picture can be rasterised apart and laid edge to edge.
-std::string SizedSvg(const std::string& text, float naturalW, float naturalH, int w, int h, int rowFrom,
-                     int rowTo) {
+// The SVG with its root tag set to draw the pixels x0..x1, y0..y1 of its view box as drawn into w x h
+// pixels (stretched when the aspect differs), into exactly (x1 - x0) x (y1 - y0) pixels, so the rasteriser
+// fills the whole surface and parts of one picture can be rasterised apart and laid edge to edge.
+std::string SizedSvg(const std::string& text, float naturalW, float naturalH, int w, int h, int x0, int x1,
+                     int y0, int y1) {
     const size_t open = text.find("<svg");
     const size_t close = open == std::string::npos ? open : text.find('>', open);
     if (close == std::string::npos) return text;
@@ -90,10 +94,12 @@ std::string SizedSvg(const std::string& text, float naturalW, float naturalH, in
     }
     for (std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"})
         RemoveAttribute(tag, name);
-    const float top = box[1] + box[3] * static_cast<float>(rowFrom) / static_cast<float>(h);
-    const float tall = box[3] * static_cast<float>(rowTo - rowFrom) / static_cast<float>(h);
-    tag += " viewBox=\"" + Number(box[0]) + " " + Number(top) + " " + Number(box[2]) + " " + Number(tall) +
-           "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(rowTo - rowFrom) +
+    const float left = box[0] + box[2] * static_cast<float>(x0) / static_cast<float>(w);
+    const float wide = box[2] * static_cast<float>(x1 - x0) / static_cast<float>(w);
+    const float top = box[1] + box[3] * static_cast<float>(y0) / static_cast<float>(h);
+    const float tall = box[3] * static_cast<float>(y1 - y0) / static_cast<float>(h);
+    tag += " viewBox=\"" + Number(left) + " " + Number(top) + " " + Number(wide) + " " + Number(tall) +
+           "\" width=\"" + std::to_string(x1 - x0) + "\" height=\"" + std::to_string(y1 - y0) +
            "\" preserveAspectRatio=\"none\"";
     if (selfClosing) tag += "/";
     return text.substr(0, open) + tag + text.substr(close);
@@ -212,41 +218,51 @@ void SpriteCache::WarnMissing(Entry& e, std::string_view id, const std::string& 
     Log::Warning("Sprite \"" + std::string(id) + "\" cannot be drawn (" + why + "); a placeholder is shown");
 }
 
-SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size, int rowFrom, int rowTo) const {
-    if (rowTo < 0) rowTo = size.height;
+SDL_Surface* SpriteCache::Rasterise(const Entry& e, Size size, int rowFrom, int rowTo,
+                                    const std::string* svgText) const {
+    if (rowTo < 0) rowTo = size.rasterHeight();
     SDL_Surface* raw = nullptr;
     if (e.svg) {
-        const auto text = Files::ReadText(e.path);
+        std::optional<std::string> read;
+        if (!svgText) read = Files::ReadText(e.path);
+        const std::string* text = svgText ? svgText : read ? &*read : nullptr;
         if (!text) {
             SDL_SetError("the file cannot be read");
             return nullptr;
         }
-        const std::string sized =
-            SizedSvg(*text, e.sprite->width, e.sprite->height, size.width, size.height, rowFrom, rowTo);
+        const int x0 = size.partX, x1 = x0 + size.rasterWidth(), y0 = size.partY + rowFrom;
+        const std::string sized = SizedSvg(*text, e.sprite->width, e.sprite->height, size.width, size.height,
+                                           x0, x1, y0, size.partY + rowTo);
         SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
         if (!rw) return nullptr;
-        raw = IMG_LoadSizedSVG_RW(rw, size.width, rowTo - rowFrom);
+        raw = IMG_LoadSizedSVG_RW(rw, x1 - x0, rowTo - rowFrom);
         SDL_RWclose(rw);
     } else {
         raw = IMG_Load(e.path.string().c_str());
     }
     if (!raw) return nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;  // the rasteriser's own format: no copy
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return rgba;
 }
 
 SpriteTexture SpriteCache::Upload(SDL_Surface* surface, int pad) {
+    return Made(SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, pad,
+                Opaque(surface));
+}
+
+SpriteTexture SpriteCache::Made(SDL_Texture* texture, int width, int height, int pad, bool opaque) {
     SpriteTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.texture = texture;
     if (!t.texture) return t;
     ++texturesCreated_;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    t.width = surface->w;
-    t.height = surface->h;
+    t.width = width;
+    t.height = height;
     t.pad = pad;
-    t.opaque = Opaque(surface);
+    t.opaque = opaque;
     return t;
 }
 
@@ -277,7 +293,23 @@ SpriteCache::Size SpriteCache::SizeOf(const Entry& e, const SpriteRequest& r) {
     if (r.sliceScale > 0 && r.border.any()) {
         size.sliceWidth = PixelSize(e.sprite->width * r.sliceScale);
         size.sliceHeight = PixelSize(e.sprite->height * r.sliceScale);
+    } else if (r.visibleWidth > 0 && r.visibleHeight > 0) {
+        size.partX = std::clamp(r.visibleX, 0, size.width - 1);
+        size.partY = std::clamp(r.visibleY, 0, size.height - 1);
+        size.partWidth = std::min(r.visibleWidth, size.width - size.partX);
+        size.partHeight = std::min(r.visibleHeight, size.height - size.partY);
+        if (size.partWidth == size.width && size.partHeight == size.height) size = size.Whole();
     }
+    return size;
+}
+
+SpriteCache::Size SpriteCache::Wanted(Entry& e, const SpriteRequest& r, const SpriteVariant& variant) {
+    const Size size = SizeOf(e, r);
+    if (size.partWidth == 0) return size;
+    // The looks are made from the whole picture.
+    if (variant.look != SpriteLook::Plain || FindLevel(e, size.Whole())) return size.Whole();
+    for (const Level& l : e.levels)
+        if (l.size.partWidth > 0 && l.size.Whole() == size.Whole() && !(l.size == size)) return size.Whole();
     return size;
 }
 
@@ -336,7 +368,9 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     Level* closest = nullptr;
     float best = 0;
     for (Level& l : e.levels) {
-        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0)) continue;
+        // A part stands in for nothing but itself.
+        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0) || l.size.partWidth > 0 || size.partWidth > 0)
+            continue;
         const float off =
             std::abs(std::log(static_cast<float>(l.size.width) / static_cast<float>(size.width))) +
             std::abs(std::log(static_cast<float>(l.size.height) / static_cast<float>(size.height)));
@@ -350,86 +384,161 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
 
 void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     jobs_.clear();
-    const size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
-        const Size size = SizeOf(e, r);
+        const Size size = Wanted(e, r, {});
         if (FindLevel(e, size) || WhileResizing(e, size)) continue;
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
-        // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
-        // rasterised side by side.
-        const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
-        const int bands =
-            size.sliceWidth == 0 ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, workers)) : 1;
-        for (int band = 0; band < bands; ++band)
-            jobs_.push_back({&e,
-                             r.id,
-                             size,
-                             r.border,
-                             size.height * band / bands,
-                             size.height * (band + 1) / bands,
-                             nullptr,
-                             {}});
+        QueueBands(e, r, size);
     }
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         return;
     }
-    // Rasterising is the slow part of showing a new screen and each picture is independent: spread it over
-    // the cores, then make the textures here (the renderer belongs to this thread).
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs_.size(); i = next++) {
-            Job& j = jobs_[i];
-            const bool whole = j.rowFrom == 0 && j.rowTo == j.size.height;
-            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
-                              : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo);
-            if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
-        }
-    };
-    std::vector<std::thread> threads;
-    const size_t spawned = std::min(jobs_.size(), workers) - 1;
-    threads.reserve(spawned);
-    for (size_t i = 0; i < spawned; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < jobs_.size();) {
-        // The bands of one picture sit next to each other in the list.
-        size_t end = i + 1;
-        while (end < jobs_.size() && jobs_[end].entry == jobs_[i].entry && jobs_[end].size == jobs_[i].size)
-            ++end;
-        SDL_Surface* surface = end - i == 1 ? jobs_[i].surface : Stitch(i, end);
-        if (!surface) {
-            for (size_t k = i; k < end; ++k)
-                if (!jobs_[k].error.empty()) SDL_SetError("%s", jobs_[k].error.c_str());
-        }
-        LoadLevel(*jobs_[i].entry, jobs_[i].id, jobs_[i].size, surface);
-        i = end;
-    }
+    RunJobs();
     jobs_.clear();
 }
 
-SDL_Surface* SpriteCache::Stitch(size_t from, size_t to) {
-    const Size size = jobs_[from].size;
-    SDL_Surface* whole =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (size_t k = from; k < to; ++k) {
-        const Job& j = jobs_[k];
-        if (whole && j.surface && j.surface->w == size.width && j.surface->h == j.rowTo - j.rowFrom) {
-            for (int y = 0; y < j.surface->h; ++y)
-                std::memcpy(static_cast<uint8_t*>(whole->pixels) + (j.rowFrom + y) * whole->pitch,
-                            static_cast<const uint8_t*>(j.surface->pixels) + y * j.surface->pitch,
-                            static_cast<size_t>(size.width) * 4);
-        } else if (whole) {
-            SDL_FreeSurface(whole);
-            whole = nullptr;
-        }
-        if (j.surface) SDL_FreeSurface(j.surface);
+void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
+    // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
+    // rasterised side by side.
+    const size_t pixels = static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight());
+    const int bands =
+        size.sliceWidth == 0 ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, kMaxBands)) : 1;
+    // The bands share one reading of the file.
+    std::shared_ptr<const std::string> text;
+    if (bands > 1)
+        if (auto read = Files::ReadText(e.path)) text = std::make_shared<const std::string>(std::move(*read));
+    const size_t first = jobs_.size();
+    for (int band = 0; band < bands; ++band) {
+        Job& j = jobs_.emplace_back();
+        j.entry = &e;
+        j.id = r.id;
+        j.size = size;
+        j.border = r.border;
+        j.rowFrom = size.rasterHeight() * band / bands;
+        j.rowTo = size.rasterHeight() * (band + 1) / bands;
+        j.svgText = text;
+        j.first = first;
     }
-    return whole;
+    jobs_[first].bands = jobs_[first].bandsLeft = bands;
+}
+
+void SpriteCache::RunJobs() {
+    // Rasterising is the slow part of showing a new screen and each picture is independent: spread it over
+    // the cores. This thread makes the textures (the renderer belongs to it) and puts each band in as soon
+    // as it is done, freeing it at once, so only the bands in flight are held beside the textures.
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    std::vector<size_t> done, ready;
+    done.reserve(jobs_.size());
+    ready.reserve(jobs_.size());
+    auto work = [&] {
+        for (size_t i = next++; i < jobs_.size(); i = next++) {
+            Job& j = jobs_[i];
+            const bool whole = j.rowFrom == 0 && j.rowTo == j.size.rasterHeight();
+            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
+                              : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
+            if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
+            j.opaque = j.surface && Opaque(j.surface);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                done.push_back(i);
+            }
+            doneChanged.notify_one();
+        }
+    };
+    const size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    threads.reserve(std::min(jobs_.size(), workers));
+    for (size_t i = 0; i < std::min(jobs_.size(), workers); ++i) threads.emplace_back(work);
+    // A large texture costs milliseconds of page faults: made while the bands are rasterised.
+    for (Job& j : jobs_)
+        if (j.bands > 1)
+            j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          j.size.rasterWidth(), j.size.rasterHeight());
+    for (size_t finished = 0; finished < jobs_.size(); finished += ready.size()) {
+        ready.clear();
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            doneChanged.wait(lock, [&] { return !done.empty(); });
+            ready.swap(done);
+        }
+        for (size_t k : ready) PutBand(k);
+    }
+    for (std::thread& t : threads) t.join();
+}
+
+void SpriteCache::PutBand(size_t k) {
+    Job& band = jobs_[k];
+    Job& first = jobs_[band.first];
+    const bool whole = first.bands == 1;
+    if (!band.surface) {
+        first.failed = true;
+        first.failure = band.error;
+    } else if (!whole && first.texture) {
+        // Straight into its rows of the texture: no whole-picture surface is made on the way, which saves
+        // zeroing and copying megabytes, and as much peak memory.
+        const SDL_Rect rows{0, band.rowFrom, band.size.rasterWidth(), band.rowTo - band.rowFrom};
+        const bool fits = band.surface->w == rows.w && band.surface->h == rows.h &&
+                          band.surface->format->format == SDL_PIXELFORMAT_RGBA32;
+        if (!fits ||
+            SDL_UpdateTexture(first.texture, &rows, band.surface->pixels, band.surface->pitch) != 0) {
+            if (!fits) SDL_SetError("a band came out at the wrong size");
+            SDL_DestroyTexture(first.texture);
+            first.texture = nullptr;
+        }
+    }
+    first.allOpaque = first.allOpaque && band.opaque;
+    if (!whole && band.surface) {
+        SDL_FreeSurface(band.surface);
+        band.surface = nullptr;
+    }
+    if (--first.bandsLeft == 0) FinishPicture(first);
+}
+
+void SpriteCache::FinishPicture(Job& first) {
+    Entry& e = *first.entry;
+    SpriteTexture made;
+    if (first.failed) {
+        SDL_SetError("%s", first.failure.c_str());
+    } else if (first.surface) {
+        made = Made(SDL_CreateTextureFromSurface(renderer_, first.surface), first.surface->w,
+                    first.surface->h, 0, first.allOpaque);
+    } else {
+        made = Made(first.texture, first.size.rasterWidth(), first.size.rasterHeight(), 0, first.allOpaque);
+        first.texture = nullptr;
+    }
+    if (made.texture) {
+        AddLevel(e, first.size, made);
+    } else {
+        WarnMissing(e, first.id,
+                    first.failed ? std::string("cannot read ") + e.path.string() + ": " + SDL_GetError()
+                                 : std::string("cannot make a texture: ") + SDL_GetError());
+    }
+    if (first.texture) SDL_DestroyTexture(first.texture);
+    first.texture = nullptr;
+    if (first.surface) SDL_FreeSurface(first.surface);
+    first.surface = nullptr;
+}
+
+SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTexture& plain) {
+    Level level;
+    level.size = size;
+    level.lastUsed = frame_;
+    level.plain = plain;
+    level.plain.part = size.partWidth > 0;
+    level.plain.partX = size.partX;
+    level.plain.partY = size.partY;
+    level.bytes = static_cast<size_t>(plain.width) * static_cast<size_t>(plain.height) * 4;
+    bytes_ += level.bytes;
+    e.rasterisedAt = frame_;
+    e.levels.push_back(std::move(level));
+    return &e.levels.back();
 }
 
 SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface) {
@@ -437,20 +546,13 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
         WarnMissing(e, id, std::string("cannot read ") + e.path.string() + ": " + SDL_GetError());
         return nullptr;
     }
-    Level level;
-    level.size = size;
-    level.lastUsed = frame_;
-    level.plain = Upload(surface, 0);
-    level.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+    const SpriteTexture plain = Upload(surface, 0);
     SDL_FreeSurface(surface);
-    if (!level.plain.texture) {
+    if (!plain.texture) {
         WarnMissing(e, id, std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    bytes_ += level.bytes;
-    e.rasterisedAt = frame_;
-    e.levels.push_back(std::move(level));
-    return &e.levels.back();
+    return AddLevel(e, size, plain);
 }
 
 SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
@@ -477,7 +579,7 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         WarnMissing(e, id, "no such sprite file");
         return Placeholder();
     }
-    const Size size = SizeOf(e, request);
+    const Size size = Wanted(e, request, variant);
     Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
     level->lastUsed = frame_;

@@ -26,6 +26,11 @@ struct SpriteTexture {
     int pad = 0;
     bool placeholder = false;
     bool opaque = false;  // every pixel fully covered: drawn at full alpha it needs no blending
+    // Only a part of the picture was rasterised (the part on screen): the texture's top-left sits this many
+    // pixels into the whole picture as drawn.
+    bool part = false;
+    int partX = 0;
+    int partY = 0;
 };
 
 // A picture about to be drawn at this many pixels; a nine-sliced one (sliceScale > 0) keeps its borders
@@ -36,6 +41,12 @@ struct SpriteRequest {
     float pixelHeight = 0;
     float sliceScale = 0;
     SpriteBorder border;
+    // The part on screen, in drawn pixels from the picture's top-left (width 0: all of it). A plain picture
+    // larger than the screen (a backdrop) is rasterised only there, unless that part moves.
+    int visibleX = 0;
+    int visibleY = 0;
+    int visibleWidth = 0;
+    int visibleHeight = 0;
 };
 
 // Which prepared look of a sprite to draw.
@@ -106,7 +117,14 @@ private:
         int height = 0;
         int sliceWidth = 0;  // a sliced composition: the width its source is rasterised at (else 0)
         int sliceHeight = 0;
+        int partX = 0;  // only this part of the picture drawn at width x height is rasterised (width 0: all)
+        int partY = 0;
+        int partWidth = 0;
+        int partHeight = 0;
         bool operator==(const Size&) const = default;
+        int rasterWidth() const { return partWidth > 0 ? partWidth : width; }
+        int rasterHeight() const { return partWidth > 0 ? partHeight : height; }
+        Size Whole() const { return {width, height, sliceWidth, sliceHeight, 0, 0, 0, 0}; }
     };
     struct Variant {
         SpriteVariant key;
@@ -131,18 +149,35 @@ private:
     };
 
     Entry& Lookup(std::string_view id);
+    // One band of rows of a picture being rasterised (a whole picture is one band).
     struct Job {
-        Entry* entry;
+        Entry* entry = nullptr;
         std::string_view id;
         Size size;
         SpriteBorder border;
-        int rowFrom;  // the band of rows it rasterises (the whole picture: 0 .. height)
-        int rowTo;
-        SDL_Surface* surface;
+        int rowFrom = 0;  // the band of rows it rasterises (the whole picture: 0 .. height)
+        int rowTo = 0;
+        std::shared_ptr<const std::string> svgText;  // read once for all bands of a picture (or none)
+        size_t first = 0;                            // the index of its picture's first band
+        // Set by the worker that rasterised it.
+        SDL_Surface* surface = nullptr;
         std::string error;
+        bool opaque = false;
+        // On the first band, for the whole picture, kept by the main thread alone: the texture the bands
+        // go into, how many bands there are and are still due, whether all are opaque, and the first
+        // failure.
+        SDL_Texture* texture = nullptr;
+        int bands = 0;
+        int bandsLeft = 0;
+        bool allOpaque = true;
+        bool failed = false;
+        std::string failure;
     };
 
     static Size SizeOf(const Entry& entry, const SpriteRequest& request);
+    // The size to draw a request at: a part only while no whole picture of that size is there and no other
+    // part of it was asked for (a part that moves would be rasterised over and over).
+    static Size Wanted(Entry& entry, const SpriteRequest& request, const SpriteVariant& variant);
     static Level* FindLevel(Entry& entry, Size size);
     // The level to draw at `size` while the entry's drawn size is still changing (an animated scale): the
     // closest one there is, or nullptr when it is time to rasterise the size asked for.
@@ -150,13 +185,21 @@ private:
     Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
     // Takes ownership of `surface` (nullptr: the picture could not be read).
     Level* LoadLevel(Entry& entry, std::string_view id, Size size, SDL_Surface* surface);
-    // Rows rowFrom..rowTo (all by default) of the picture drawn at `size`.
-    SDL_Surface* Rasterise(const Entry& entry, Size size, int rowFrom = 0, int rowTo = -1) const;
-    // One surface from the bands of jobs from..to (frees them); nullptr when one is missing.
-    SDL_Surface* Stitch(size_t from, size_t to);
+    // Rows rowFrom..rowTo (all by default) of the picture drawn at `size`, from the SVG's text when given.
+    SDL_Surface* Rasterise(const Entry& entry, Size size, int rowFrom = 0, int rowTo = -1,
+                           const std::string* svgText = nullptr) const;
+    void QueueBands(Entry& entry, const SpriteRequest& request, Size size);
+    // Rasterises the queued jobs on several threads while this one puts each finished band in place.
+    void RunJobs();
+    void PutBand(size_t job);
+    // The level of a picture whose bands are all in (or the warning of one that failed).
+    void FinishPicture(Job& first);
     // The picture at `size`: rasterised, or for a slice size composed from the nine parts.
     SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border) const;
     SpriteTexture Upload(SDL_Surface* surface, int pad);
+    // A texture just made (nullptr: none), set up for drawing and counted.
+    SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
+    Level* AddLevel(Entry& entry, Size size, const SpriteTexture& plain);
     SpriteTexture Placeholder();
     void WarnMissing(Entry& entry, std::string_view id, const std::string& why);
     void Release(Level& level);

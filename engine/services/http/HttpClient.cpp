@@ -1,6 +1,7 @@
 #include "engine/services/http/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <mutex>
@@ -28,9 +29,54 @@ std::filesystem::path TrustedFile() {
     return trustedFile;
 }
 
-void InitCurlOnce() {
+// libcurl and the TLS, Kerberos and LDAP libraries it pulls in are some thirty shared libraries: loaded when
+// the first request is sent instead of at every start of the game.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*init)() = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*perform)(CURL*) = nullptr;
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*strerror)(CURLcode) = nullptr;
+    void (*cleanup)(CURL*) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
+    std::string error;  // why it could not be loaded (empty when it was)
+};
+
+template <class F>
+bool Bind(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+const Curl& LoadCurlOnce() {
+    static Curl curl;
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            const char* why = dlerror();
+            curl.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+            return;
+        }
+        const bool all = Bind(library, "curl_global_init", curl.globalInit) &&
+                         Bind(library, "curl_easy_init", curl.init) &&
+                         Bind(library, "curl_easy_setopt", curl.setopt) &&
+                         Bind(library, "curl_easy_perform", curl.perform) &&
+                         Bind(library, "curl_easy_getinfo", curl.getinfo) &&
+                         Bind(library, "curl_easy_strerror", curl.strerror) &&
+                         Bind(library, "curl_easy_cleanup", curl.cleanup) &&
+                         Bind(library, "curl_slist_append", curl.slistAppend) &&
+                         Bind(library, "curl_slist_free_all", curl.slistFreeAll);
+        if (!all) {
+            curl.error = "libcurl lacks a function the HTTP client needs";
+            curl.init = nullptr;
+            return;
+        }
+        curl.globalInit(CURL_GLOBAL_DEFAULT);
+    });
+    return curl;
 }
 
 struct Download {
@@ -71,58 +117,59 @@ HttpTransportResult TransportOf(CURLcode code, long status) {
 
 HttpResponse Perform(const HttpRequest& request, std::atomic<bool>& abort) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const Curl& api = LoadCurlOnce();
+    CURL* curl = api.init ? api.init() : nullptr;
     if (curl == nullptr) {
         response.result = HttpTransportResult::ConnectionError;
-        response.error = "The HTTP client could not start.";
+        response.error =
+            "The HTTP client could not start" + (api.error.empty() ? "" : ": " + api.error) + ".";
         return response;
     }
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");  // no 100-continue round trip
+    curl_slist* headers = api.slistAppend(nullptr, "Expect:");  // no 100-continue round trip
     for (const auto& [name, value] : request.headers) {
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        headers = api.slistAppend(headers, (name + ": " + value).c_str());
     }
     Download download{&response.text, request.maxResponseBytes};
     const std::filesystem::path trusted = TrustedFile();
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(request.body.data()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    api.setopt(curl, CURLOPT_URL, request.url.c_str());
+    api.setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    api.setopt(curl, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(request.body.data()));
+    api.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    api.setopt(curl, CURLOPT_HTTPHEADER, headers);
     // The address may carry a secret: it never leaves TLS, not even through a redirect.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(request.redirectLimit));
-    curl_easy_setopt(curl, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBodyBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
+    api.setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    api.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(request.redirectLimit));
+    api.setopt(curl, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    api.setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trusted.empty()) api.setopt(curl, CURLOPT_CAINFO, trusted.c_str());
+    api.setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    api.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.setopt(curl, CURLOPT_WRITEFUNCTION, OnBodyBytes);
+    api.setopt(curl, CURLOPT_WRITEDATA, &download);
+    api.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    api.setopt(curl, CURLOPT_XFERINFODATA, &abort);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    const CURLcode code = api.perform(curl);
+    api.getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
     response.result = TransportOf(code, response.statusCode);
     // The library's generic text only: its detailed buffer can name the host.
-    if (code != CURLE_OK) response.error = curl_easy_strerror(code);
+    if (code != CURLE_OK) response.error = api.strerror(code);
     if (code == CURLE_OK && response.statusCode >= 400) {
         response.error = "HTTP/1.1 " + std::to_string(response.statusCode);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    api.slistFreeAll(headers);
+    api.cleanup(curl);
     return response;
 }
 
 }  // namespace
 
 std::unique_ptr<HttpCall> HttpClient::Send(HttpRequest request, Completion onComplete) {
-    InitCurlOnce();
     auto state = std::make_shared<HttpCall::State>();
     state->worker = std::thread([state, request = std::move(request), onComplete = std::move(onComplete)] {
         HttpResponse response = Perform(request, state->abort);

@@ -23,8 +23,12 @@ std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id
     const std::string ogg = path + ".ogg";
     const auto decoding =
         streamed ? engine::AudioClip::Decoding::Streamed : engine::AudioClip::Decoding::OnUse;
-    if (engine::Files::Exists(ogg)) return engine::AudioClip::Load(ogg, error, decoding);
-    return engine::AudioClip::Load(path + ".wav", error, decoding);
+    // Opened when first played: reading and checking every clip would cost the start-up many milliseconds.
+    if (engine::Files::Exists(ogg)) return engine::AudioClip::OnFirstUse(ogg, decoding);
+    const std::string wav = path + ".wav";
+    if (engine::Files::Exists(wav)) return engine::AudioClip::OnFirstUse(wav, decoding);
+    if (error) *error = "Cannot load sound \"" + wav + "\": the file cannot be read";
+    return nullptr;
 }
 
 SoundBank SoundBank::Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,

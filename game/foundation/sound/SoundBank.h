@@ -32,15 +32,15 @@ public:
 
     std::vector<Entry> sounds;
 
-    // Resolves the catalogue's sound records: loads every clip id once from soundsFolder (the asset
-    // folder's sounds/) and finds each entry's mixer group by name. A clip that does not load is
-    // left out and a group that does not exist falls back to the master; each such problem adds a
-    // message naming the entry to errors.
+    // Resolves the catalogue's sound records: makes one clip per id from soundsFolder (the asset folder's
+    // sounds/; each read when first played) and finds each entry's mixer group by name. A clip whose file
+    // is missing is left out and a group that does not exist falls back to the master; each such problem
+    // adds a message naming the entry to errors. A damaged file is reported when first played.
     static SoundBank Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,
                           std::vector<std::string>& errors, const std::string& soundsFolder);
-    // Loads one clip by its id ("music/tea_house") from soundsFolder, as id.ogg or else id.wav (kept
-    // compressed until played, or streamed while playing); nullptr and a message in error when it
-    // cannot be read.
+    // The clip of an id ("music/tea_house") in soundsFolder, id.ogg or else id.wav, read when first played
+    // (then kept compressed until decoded, or streamed while playing); nullptr and a message in error when
+    // neither file exists.
     static std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view id,
                                                              const std::string& soundsFolder,
                                                              std::string* error = nullptr,

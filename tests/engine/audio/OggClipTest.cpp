@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/Files.h"
 #include "support/HeadlessWorld.h"
 
@@ -113,6 +115,42 @@ TEST_F(StreamedClipTest, AStreamedLoopPlaysTheSameSamplesAsTheWholeDecodeAcrossI
     float largestStep = 0.0f;
     for (int i = 1; i < frames; ++i) largestStep = std::max(largestStep, std::abs(a[i] - a[i - 1]));
     EXPECT_LT(std::abs(a[seam + 1] - a[seam]), 0.5f * largestStep + 1e-3f);
+}
+
+TEST_F(StreamedClipTest, AClipReadOnFirstUsePlaysAsOneLoadedAtOnce) {
+    const std::string path = kSounds + "ambience/street.ogg";
+    for (const AudioClip::Decoding decoding : {AudioClip::Decoding::OnUse, AudioClip::Decoding::Streamed}) {
+        SCOPED_TRACE(static_cast<int>(decoding));
+        auto lazy = AudioClip::OnFirstUse(path, decoding);
+        auto loaded = AudioClip::Load(path, nullptr, decoding);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(lazy->streamed(), loaded->streamed());
+        // Its first use is a play: the length and rate come from the file then.
+        const int frames = 44100 / 10;
+        const std::vector<float> a = Play(lazy, 0.5f, frames);
+        const std::vector<float> b = Play(loaded, 0.5f, frames);
+        for (int i = 0; i < frames; ++i) ASSERT_NEAR(a[i], b[i], 1e-6f) << "frame " << i;
+        EXPECT_EQ(lazy->frequency(), loaded->frequency());
+        EXPECT_EQ(lazy->length(), loaded->length());
+    }
+}
+
+TEST_F(StreamedClipTest, AClipReadOnFirstUseThatIsDamagedOrGoneWarnsOnceAndPlaysNothing) {
+    std::vector<uint8_t> cut = Bytes(kSounds + "sfx/button_1.ogg");
+    cut.resize(cut.size() / 2);
+    const std::string paths[] = {WriteTemp("cut_lazy.ogg", cut), testing::TempDir() + "gone_lazy.ogg"};
+    for (const std::string& path : paths)
+        for (const AudioClip::Decoding decoding :
+             {AudioClip::Decoding::OnUse, AudioClip::Decoding::Streamed}) {
+            SCOPED_TRACE(path);
+            LogCapture log;
+            auto clip = AudioClip::OnFirstUse(path, decoding);
+            const std::vector<float> out = Play(clip, 0, 1024);
+            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+            EXPECT_EQ(clip->samplesCount(), 0);
+            EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, path));
+            EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+        }
 }
 
 }  // namespace

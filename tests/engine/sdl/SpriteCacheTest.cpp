@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "BackendFixture.h"
@@ -93,6 +94,67 @@ TEST_F(SpriteCacheTest, ALargePictureRasterisedInBandsMatchesItRasterisedWhole) 
             worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
                                              static_cast<int>((b[i] >> shift) & 0xFF)));
     EXPECT_LE(worst, 6);
+}
+
+TEST_F(SpriteCacheTest, OnlyThePartOnScreenIsRasterisedUntilThatPartMoves) {
+    std::ofstream(folder_ / "sprites" / "ui/cover.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        << R"(<circle cx="40" cy="30" r="28" fill="#3366cc"/><path d="M0 0 L100 67" stroke="#cc3300")"
+        << R"( stroke-width="3"/></svg>)";
+    std::ofstream(folder_ / "sprites" / "ui/cover_whole.svg")
+        << std::ifstream(folder_ / "sprites" / "ui/cover.svg").rdbuf();
+    SpriteCache& cache = backend_->sprites();
+    SpriteRequest request;
+    request.id = "ui/cover";
+    request.pixelWidth = request.pixelHeight = 1000;
+    request.visibleX = 250;
+    request.visibleY = 400;
+    request.visibleWidth = 300;
+    request.visibleHeight = 150;
+    const SpriteTexture part = cache.Get(request);
+    EXPECT_TRUE(part.part);
+    EXPECT_EQ(part.partX, 250);
+    EXPECT_EQ(part.partY, 400);
+    ASSERT_EQ(part.width, 300);
+    ASSERT_EQ(part.height, 150);
+    // Its pixels are those of the whole picture (the same file under another id) at the same place: an
+    // edge pixel may be shaded a little apart (as between bands), but a picture off by a pixel is far off.
+    const SpriteTexture reference = cache.Get("ui/cover_whole", 1000, 1000);
+    SDL_Renderer* r = backend_->window().renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    ASSERT_GE(w, 300);
+    ASSERT_GE(h, 150);
+    std::vector<uint32_t> whole(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const std::vector<uint32_t> shown = Shown(r, part.texture);
+    SDL_RenderClear(r);
+    const SDL_Rect from{250, 400, 300, 150}, to{0, 0, 300, 150};
+    SDL_RenderCopy(r, reference.texture, &from, &to);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, whole.data(), w * 4);
+    auto mismatch = [&](int dx, int dy) {
+        long sum = 0;
+        for (int y = 2; y < 148; ++y)
+            for (int x = 2; x < 298; ++x) {
+                const uint32_t p = whole[static_cast<size_t>((y + dy) * w + x + dx)],
+                               q = shown[static_cast<size_t>(y * w + x)];
+                for (int shift = 0; shift < 32; shift += 8)
+                    sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                    static_cast<int>((q >> shift) & 0xFF));
+            }
+        return sum;
+    };
+    const long aligned = mismatch(0, 0);
+    EXPECT_LT(aligned, 300 * 150 / 4);  // a quarter of a step per pixel on average
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        EXPECT_GT(mismatch(dx, dy), 3 * aligned) << dx << "," << dy;
+    EXPECT_EQ(cache.Get(request).texture, part.texture);
+    // Another part of the same size: the part moves, so the whole picture is made and serves every part.
+    request.visibleX = 260;
+    const SpriteTexture moved = cache.Get(request);
+    EXPECT_FALSE(moved.part);
+    EXPECT_EQ(moved.width, 1000);
+    request.visibleX = 250;
+    EXPECT_EQ(cache.Get(request).texture, moved.texture);
 }
 
 TEST_F(SpriteCacheTest, SlicedPictureIsComposedAtTheDrawnSize) {
