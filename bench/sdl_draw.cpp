@@ -1,9 +1,10 @@
-// Frame cost of the game's own screens (main menu, the first day under the language window, the running
-// day, the pause menu) and of a synthetic busy screen (300 images and 100 texts) through the canvas
-// renderer at 1920x1080, each against a plain-SDL baseline of 300 unrotated 128x128 sprites and 100
-// pre-rendered texts on the same renderer, frame for frame. The first arg 0 runs SDL's pure CPU path
-// (offscreen video, software renderer), 1 SDL's default path. Counters: both frame times and their ratio,
-// textures made and C++ allocations per frame once warm.
+// Frame cost of the game's own screens (every stop of the scripted player's screen tour: the main menu,
+// the counter in a busy day, the table with every item out, the panels) and of a synthetic busy screen
+// (300 images and 100 texts) through the canvas renderer at 1920x1080, each against a plain-SDL baseline
+// of 300 unrotated 128x128 sprites and 100 pre-rendered texts on the same renderer, frame for frame. The
+// first arg 0 runs SDL's pure CPU path (offscreen video, software renderer), 1 SDL's default path (under
+// an X server when there is one). Counters: both frame times and their ratio, textures made and C++
+// allocations per frame once warm.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -25,6 +26,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scene/GameApp.h"
+#include "play/ScreenTour.h"
 
 namespace {
 
@@ -216,17 +219,19 @@ void BM_BusyScreenAgainstBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyScreenAgainstBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The game as it starts, over a fresh data folder, led from screen to screen by taps as a player would.
+// The game over a fresh data folder (a new game), led to one stop of the screen tour by the scripted
+// player's mouse, headless; then drawn.
 struct Game {
+    std::filesystem::path data;
     std::unique_ptr<game::GameApp> app;
     std::unique_ptr<World> world;
-    int screen = -1;
-    std::filesystem::path data;
+    game::ScriptedPlayer player;
 
     Game() {
         data = std::filesystem::temp_directory_path() / ("zv_bench_draw_" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         DataFolder::Override(data);
+        Preferences::UseDefaultFile();  // the new folder's, not what an earlier game stored
         game::GameApp::Options options;
         options.assets = ZV_ASSET_DIR;  // no audio device: a silent backend
         app = std::make_unique<game::GameApp>(options);
@@ -238,63 +243,30 @@ struct Game {
     }
 };
 
-// The screens in the order a player meets them: what to tap (fractions of the window) to get there.
-struct Screen {
-    const char* name;
-    float tapX, tapY;  // negative: no tap
-};
-constexpr Screen kScreens[] = {{"main menu", -1, -1},
-                               {"first day under the language window", 0.5f, 0.63f},
-                               {"running day", 0.5f, 0.602f},
-                               {"pause menu", 0.95f, 0.07f}};
-
-void Tap(float fx, float fy) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(fx * 1920);
-        e.button.y = static_cast<int>(fy * 1080);
-        SDL_PushEvent(&e);
-    }
-}
-
 std::unique_ptr<Game>& TheGame() {
     static std::unique_ptr<Game> game;
     return game;
 }
 
-// Brings the game (made anew for each path) to `screen`, stepping a second after each tap so fades end.
-World* GameAt(SdlBackend& backend, int path, int screen, std::string& error) {
-    static int gamePath = -1;
+// A new game played to `stop`, then attached to the backend and drawn a few frames so that everything
+// on show is rasterised.
+World* GameAt(SdlBackend& backend, game::ScreenTour::Stop stop, std::string& error) {
     std::unique_ptr<Game>& g = TheGame();
-    if (!g || gamePath != path || g->screen > screen) {
-        backend.Detach();
-        g.reset();
-        g = std::make_unique<Game>();
-        gamePath = path;
-        if (!g->app->Load(&error)) return nullptr;
-        g->world = std::make_unique<World>();
-        g->app->Start(*g->world, false);
-        backend.Attach(*g->world);
-    }
-    while (g->screen < screen) {
-        ++g->screen;
-        const Screen& s = kScreens[g->screen];
-        if (s.tapX >= 0) {
-            Tap(s.tapX, s.tapY);
-            g->world->Step(1.0f / 60.0f);  // pressed
-            g->world->Step(1.0f / 60.0f);  // released
-        }
-        for (int i = 0; i < 60; ++i) g->world->Step(1.0f / 60.0f);
-    }
+    g = std::make_unique<Game>();
+    if (!g->app->Load(&error)) return nullptr;
+    g->world = std::make_unique<World>();
+    g->app->Start(*g->world, false);
+    g->player.Play(*g->world);
+    error = game::ScreenTour::Reach(stop, g->player);
+    if (!error.empty()) return nullptr;
+    backend.Attach(*g->world);
+    for (int i = 0; i < 3; ++i) g->world->Step(1.0f / 60.0f);
     return g->world.get();
 }
 
 void BM_GameScreenAgainstBaseline(benchmark::State& state) {
-    const int path = static_cast<int>(state.range(0)), screen = static_cast<int>(state.range(1));
+    const int path = static_cast<int>(state.range(0));
+    const auto stop = static_cast<game::ScreenTour::Stop>(state.range(1));
     SdlBackend* backend = TheStage().For(path);
     if (!backend) {
         state.SkipWithError(("no renderer on this path: " + TheStage().error).c_str());
@@ -302,22 +274,20 @@ void BM_GameScreenAgainstBaseline(benchmark::State& state) {
     }
     Baseline baseline(backend->window().renderer());
     std::string error;
-    World* world = GameAt(*backend, path, screen, error);
+    World* world = GameAt(*backend, stop, error);
     if (!baseline.ok() || !world) {
-        state.SkipWithError(("the game or the baseline could not be loaded: " + error).c_str());
-        return;
+        state.SkipWithError(("the game or the baseline could not be brought up: " + error).c_str());
+    } else {
+        TimeFrames(state, *world, baseline, *backend);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        state.SetLabel(std::string(game::ScreenTour::Name(stop)) + ", " + (driver ? driver : "?") +
+                       " video, " + backend->window().rendererName() + " renderer");
     }
-    TimeFrames(state, *world, baseline, *backend);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    state.SetLabel(std::string(kScreens[screen].name) + ", " + (driver ? driver : "?") + " video, " +
-                   backend->window().rendererName() + " renderer");
-    if (screen + 1 == static_cast<int>(std::size(kScreens))) {
-        backend->Detach();  // the last screen of this path: the game goes before the backend does
-        TheGame().reset();
-    }
+    backend->Detach();  // the game goes before the backend does
+    TheGame().reset();
 }
 BENCHMARK(BM_GameScreenAgainstBaseline)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, game::ScreenTour::kStops - 1, 1)})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

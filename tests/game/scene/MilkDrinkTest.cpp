@@ -41,7 +41,7 @@ public:
 TEST_F(MilkDrinkTest, APersonMakesAMilkDrinkThroughTheHeatingGame) {
     for (const ShopItemScriptableObject* item : game->Settings().databases().shopDatabase->itemsData)
         ShopUnlocks::Unlock(*item);
-    GoToTheTable(Customer());
+    ASSERT_TRUE(GoToTheTable(Customer()));
     ItemSlot* first = FreePlace(ItemLocation::InPreparationSlot, ItemType::MilkPan);
     ItemSlot* stove = FreePlace(ItemLocation::InGasStoveHeatingArea, ItemType::MilkPan);
     ASSERT_TRUE(first && stove);

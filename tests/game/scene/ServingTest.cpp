@@ -23,7 +23,7 @@ public:
 
     Vector2 OnCustomer() const { return PlayFixture::OnCustomer(Customer()); }
     Vector2 OnCard() const { return Centre(Customer().orderCardBubble->transform()); }
-    void GoToTheTable() { PlayFixture::GoToTheTable(Customer()); }
+    bool GoToTheTable() { return PlayFixture::GoToTheTable(Customer()); }
     Zimbrel* CupOnTheTable() { return PlayFixture::CupOnTheTable<Zimbrel>(ItemType::Zimbrel, slot); }
     // What a kettle and the glass's own gauge would have given it: the order's ingredients (or coffee
     // instead), heated and poured inside their zones.
@@ -53,7 +53,7 @@ public:
 // ---- the switch to the customer screen and back
 
 TEST_F(ServingTest, AFilledCupCarriedUpOpensTheCounterOnceAndADropOnNothingBringsItBack) {
-    GoToTheTable();
+    ASSERT_TRUE(GoToTheTable());
     Zimbrel* cup = CupOnTheTable();
     ASSERT_NE(cup, nullptr);
     // Empty, it never leaves the table.
@@ -96,7 +96,7 @@ class ServeTable : public ServingTest, public ::testing::WithParamInterface<Serv
 
 TEST_P(ServeTable, ThePaymentFollowsTheJudgedDrink) {
     const ServeCase c = GetParam();
-    GoToTheTable();
+    ASSERT_TRUE(GoToTheTable());
     Zimbrel* cup = CupOnTheTable();
     ASSERT_NE(cup, nullptr);
     Fill(*cup, c.rightDrink);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(OnTheCounter, ServeTable,
 // ---- the day's reset under the player's hand
 
 TEST_F(ServingTest, AResetDuringTheDragPutsTheCardsAndHighlightsAwayAndFreesTheLock) {
-    GoToTheTable();
+    ASSERT_TRUE(GoToTheTable());
     Zimbrel* cup = CupOnTheTable();
     ASSERT_NE(cup, nullptr);
     Fill(*cup, true);

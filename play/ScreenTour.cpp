@@ -1,0 +1,100 @@
+#include "play/ScreenTour.h"
+
+#include "game/customers/CustomerManager.h"
+#include "game/day/GameManager.h"
+#include "game/day/ShopUnlocks.h"
+#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
+#include "game/foundation/catalogue/ShopItemScriptableObject.h"
+#include "game/panels/ComicPanel.h"
+#include "game/screens/UIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kNames[ScreenTour::kStops] = {
+    "main-menu",  "language-window", "comic",   "customers", "table", "serving",
+    "pause-menu", "end-of-day",      "new-day", "calendar",  "shop"};
+
+ScreenID Current() {
+    return UIManager::Instance()->currentScreenId;
+}
+
+}  // namespace
+
+const char* ScreenTour::Name(Stop stop) {
+    return kNames[static_cast<int>(stop)];
+}
+
+std::optional<ScreenTour::Stop> ScreenTour::Named(const std::string& name) {
+    for (int i = 0; i < kStops; ++i)
+        if (name == kNames[i]) return static_cast<Stop>(i);
+    return std::nullopt;
+}
+
+void ScreenTour::BuyEverything() {
+    for (const ShopItemScriptableObject* item :
+         GameManager::Instance()->Settings().databases().shopDatabase->itemsData)
+        ShopUnlocks::Unlock(*item);
+}
+
+std::string ScreenTour::ServeTheWholeDay(ScriptedPlayer& player) {
+    for (int frame = 0; frame < 400 * 60 && Current() != ScreenID::EndOfDay; ++frame) {
+        if (CustomerController* customer = player.NextCustomer()) {
+            const ScriptedPlayer::Served served = player.Serve(*customer);
+            if (!served.failure.empty()) return served.failure;
+        } else {
+            player.Step();
+        }
+    }
+    return Current() == ScreenID::EndOfDay ? "" : "the first day never ended";
+}
+
+std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
+    player.Step(30);
+    if (stop == Stop::MainMenu) return "";
+    if (stop == Stop::LanguageWindow || stop == Stop::Comic) {
+        player.Click({960, 400});  // the main menu starts day 1 behind the language window
+        player.Seconds(1.6f);      // its pop-in has settled
+        if (stop == Stop::LanguageWindow) return "";
+        if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
+        player.Seconds(1.5f);
+        return ComicPanel::Instance()->IsOpen() ? "" : "the intro comic did not open";
+    }
+    if (std::string failure = player.StartTheFirstDay(); !failure.empty()) return failure;
+    if (stop >= Stop::EndOfDay) {
+        if (std::string failure = ServeTheWholeDay(player); !failure.empty()) return failure;
+        player.Seconds(3);  // the stars and the totals have come in
+        if (stop == Stop::EndOfDay) return "";
+        if (!player.ClickButton("PrepareButton")) return "no button to prepare the next day";
+        player.Seconds(1.5f);
+        if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
+        if (stop == Stop::NewDay) return "";
+        if (!player.ClickButton(stop == Stop::Calendar ? "NewDayButton" : "ShopButton"))
+            return "no button to open that from the new day";
+        player.Seconds(1.5f);
+        if (stop == Stop::Shop && Current() != ScreenID::Shop) return "the shop did not open";
+        return "";
+    }
+    BuyEverything();
+    if (stop == Stop::Table || stop == Stop::Serving) {
+        const ScriptedPlayer::Moment at =
+            stop == Stop::Table ? ScriptedPlayer::Moment::Pouring : ScriptedPlayer::Moment::CarryingUp;
+        const ScriptedPlayer::Served served =
+            player.Serve(player.FrontCustomer(), [at](ScriptedPlayer::Moment now) { return now != at; });
+        if (!served.failure.empty()) return served.failure;
+        return served.stopped ? "" : "the serve went past its stop";
+    }
+    // The first customer served, the counter fills up.
+    if (const ScriptedPlayer::Served served = player.Serve(player.FrontCustomer()); !served.failure.empty())
+        return served.failure;
+    if (!player.WaitFor([&player] { return player.Waiting() >= 3; }, 60))
+        return "the counter never held three waiting customers";
+    if (stop == Stop::PauseMenu) {
+        if (!player.ClickButton("PauseButton")) return "no pause button";
+        player.Seconds(1);
+    }
+    return "";
+}
+
+}  // namespace game

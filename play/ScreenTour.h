@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "play/ScriptedPlayer.h"
+
+namespace game {
+
+// The game's screens in the order a player meets them, and the play that leads to each from the main menu
+// of a new game (no save, no language chosen), by the scripted player's mouse alone. A busy stop (the
+// counter, the table, the serve) is reached with every shop item bought, so the table has every item out;
+// the day's end and what follows it are reached by serving the whole first day. Benchmarks draw the stops;
+// owns nothing but the names.
+class ScreenTour {
+public:
+    enum class Stop {
+        MainMenu,        // the main menu
+        LanguageWindow,  // the first day under the language window
+        Comic,           // the intro comic
+        Customers,       // the counter with three customers waiting
+        Table,           // the table with every item out, a kettle pouring into a cup
+        Serving,         // the filled cup carried up over the counter
+        PauseMenu,       // the pause menu over the running day
+        EndOfDay,        // the end of the first day, every order served
+        NewDay,          // the new-day screen after it
+        Calendar,        // the calendar the new day opens with
+        Shop,            // the shop, from the new-day screen
+    };
+    static constexpr int kStops = static_cast<int>(Stop::Shop) + 1;
+
+    static const char* Name(Stop stop);
+    static std::optional<Stop> Named(const std::string& name);
+
+    // Plays up to the stop; empty when the game stands there, else what went wrong. At Table and Serving
+    // the serve is stopped halfway (the pour running, the cup held over the counter).
+    static std::string Reach(Stop stop, ScriptedPlayer& player);
+
+private:
+    static std::string ServeTheWholeDay(ScriptedPlayer& player);
+    static void BuyEverything();
+};
+
+}  // namespace game
