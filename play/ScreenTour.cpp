@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 constexpr const char* kNames[ScreenTour::kStops] = {
-    "main-menu",  "language-window", "comic",   "customers", "table", "serving",
-    "pause-menu", "end-of-day",      "new-day", "calendar",  "shop"};
+    "main-menu",  "language-window", "comic",      "tutorial-card", "customers", "table", "serving",
+    "pause-menu", "recipe-book",     "end-of-day", "new-day",       "calendar",  "shop",  "cities"};
 
 ScreenID Current() {
     return UIManager::Instance()->currentScreenId;
@@ -53,13 +53,17 @@ std::string ScreenTour::ServeTheWholeDay(ScriptedPlayer& player) {
 std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
     player.Step(30);
     if (stop == Stop::MainMenu) return "";
-    if (stop == Stop::LanguageWindow || stop == Stop::Comic) {
+    if (stop <= Stop::TutorialCard) {
         player.Click({960, 400});  // the main menu starts day 1 behind the language window
         player.Seconds(1.6f);      // its pop-in has settled
         if (stop == Stop::LanguageWindow) return "";
         if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
         player.Seconds(1.5f);
-        return ComicPanel::Instance()->IsOpen() ? "" : "the intro comic did not open";
+        if (!ComicPanel::Instance()->IsOpen()) return "the intro comic did not open";
+        if (stop == Stop::Comic) return "";
+        player.TapThroughTheComic();
+        player.Seconds(1);
+        return ScriptedPlayer::HasButton("TutorialNextButton") ? "" : "no tutorial card after the comic";
     }
     if (std::string failure = player.StartTheFirstDay(); !failure.empty()) return failure;
     if (stop >= Stop::EndOfDay) {
@@ -70,8 +74,10 @@ std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
         player.Seconds(1.5f);
         if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
         if (stop == Stop::NewDay) return "";
-        if (!player.ClickButton(stop == Stop::Calendar ? "NewDayButton" : "ShopButton"))
-            return "no button to open that from the new day";
+        const char* button = stop == Stop::Calendar ? "NewDayButton"
+                             : stop == Stop::Shop   ? "ShopButton"
+                                                    : "CitiesButton";
+        if (!player.ClickButton(button)) return std::string("no ") + button + " on the new day";
         player.Seconds(1.5f);
         if (stop == Stop::Shop && Current() != ScreenID::Shop) return "the shop did not open";
         return "";
@@ -90,8 +96,9 @@ std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
         return served.failure;
     if (!player.WaitFor([&player] { return player.Waiting() >= 3; }, 60))
         return "the counter never held three waiting customers";
-    if (stop == Stop::PauseMenu) {
-        if (!player.ClickButton("PauseButton")) return "no pause button";
+    if (stop == Stop::PauseMenu || stop == Stop::RecipeBook) {
+        const char* button = stop == Stop::PauseMenu ? "PauseButton" : "RecipeBookButton";
+        if (!player.ClickButton(button)) return std::string("no ") + button + " over the day";
         player.Seconds(1);
     }
     return "";

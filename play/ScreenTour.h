@@ -18,16 +18,19 @@ public:
         MainMenu,        // the main menu
         LanguageWindow,  // the first day under the language window
         Comic,           // the intro comic
+        TutorialCard,    // the first customer's tutorial card
         Customers,       // the counter with three customers waiting
         Table,           // the table with every item out, a kettle pouring into a cup
         Serving,         // the filled cup carried up over the counter
         PauseMenu,       // the pause menu over the running day
+        RecipeBook,      // the recipe book over the running day
         EndOfDay,        // the end of the first day, every order served
         NewDay,          // the new-day screen after it
         Calendar,        // the calendar the new day opens with
         Shop,            // the shop, from the new-day screen
+        Cities,          // the choice of city, from the new-day screen
     };
-    static constexpr int kStops = static_cast<int>(Stop::Shop) + 1;
+    static constexpr int kStops = static_cast<int>(Stop::Cities) + 1;
 
     static const char* Name(Stop stop);
     static std::optional<Stop> Named(const std::string& name);

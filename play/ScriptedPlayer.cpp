@@ -141,11 +141,15 @@ std::string ScriptedPlayer::StartTheFirstDay() {
     return "";
 }
 
-void ScriptedPlayer::WatchTheStory() {
+void ScriptedPlayer::TapThroughTheComic() {
     for (int tap = 0; tap < 20 && ComicPanel::Instance()->IsOpen(); ++tap) {
         Click({960, 540});
         Seconds(0.4f);
     }
+}
+
+void ScriptedPlayer::WatchTheStory() {
+    TapThroughTheComic();
     // The first customer's tutorial card pauses the day: read its pages.
     Seconds(0.5f);
     for (int page = 0; page < 4 && HasButton("TutorialNextButton"); ++page) ClickButton("TutorialNextButton");

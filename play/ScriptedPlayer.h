@@ -81,6 +81,8 @@ public:
     std::string StartTheFirstDay();
     // The intro comic tapped through, the tutorial card read and the rival's talk tapped through.
     void WatchTheStory();
+    // A tap a frame through the intro comic until it closes.
+    void TapThroughTheComic();
     bool Servable() const;
     CustomerController& FrontCustomer() const;
     // The waiting customer with the least patience left, or null.
