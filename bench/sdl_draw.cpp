@@ -147,9 +147,19 @@ double Millis(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
 
+// Waits until the renderer has finished what it was given: a GL driver returns from a present before the
+// frame is drawn, which would bill one frame's drawing to the next. Reading back one pixel waits for it.
+void Finish(SDL_Renderer* r) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 // Each iteration draws one frame of the world and one baseline frame, alternating, so a busy machine slows
-// both alike; the reported time is the world's, the counters hold both and their ratio.
+// both alike, each timed until the renderer has finished it; the reported time is the world's, the
+// counters hold both and their ratio.
 void TimeFrames(benchmark::State& state, World& world, Baseline& baseline, SdlBackend& backend) {
+    SDL_Renderer* renderer = backend.window().renderer();
     const uint64_t textures = backend.sprites().texturesCreated() + backend.glyphs().texturesCreated();
     uint64_t allocations = 0;
     double screenMs = 0, baselineMs = 0;
@@ -157,11 +167,13 @@ void TimeFrames(benchmark::State& state, World& world, Baseline& baseline, SdlBa
         const uint64_t before = static_cast<uint64_t>(bench::Allocations());
         auto t0 = std::chrono::steady_clock::now();
         world.Step(1.0f / 60.0f);
+        Finish(renderer);
         screenMs += Millis(t0);
         allocations += static_cast<uint64_t>(bench::Allocations()) - before;
         state.PauseTiming();
         t0 = std::chrono::steady_clock::now();
         baseline.Frame();
+        Finish(renderer);
         baselineMs += Millis(t0);
         state.ResumeTiming();
     }
@@ -254,7 +266,7 @@ World* GameAt(SdlBackend& backend, game::ScreenTour::Stop stop, std::string& err
     std::unique_ptr<Game>& g = TheGame();
     g = std::make_unique<Game>();
     if (!g->app->Load(&error)) return nullptr;
-    g->world = std::make_unique<World>();
+    g->world = std::make_unique<World>(nullptr, 42);  // a fixed seed: the same customers every run
     g->app->Start(*g->world, false);
     g->player.Play(*g->world);
     error = game::ScreenTour::Reach(stop, g->player);

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     if (!backend) return Fail(args.stop, "no window: " + error);
     game::GameApp app(game::GameApp::Options{ZV_ASSET_DIR, {}});  // no audio device: a silent backend
     if (!app.Load(&error)) return Fail(args.stop, "the game did not load: " + error);
-    engine::World world;
+    engine::World world(nullptr, 42);  // a fixed seed: the same customers and orders every run
     app.Start(world, false);
     game::ScriptedPlayer player;
     player.Play(world);
