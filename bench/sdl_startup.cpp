@@ -1,9 +1,12 @@
 // Start-up time and peak memory: from process start to the first presented frame of the game itself (the
 // backend opened, the game loaded and its main menu drawn, over a fresh data folder) against an empty SDL
 // window opened in the same way, on SDL's pure CPU path (arg 0) and its default path (arg 1). Each
-// iteration starts this executable again as a child in one of the two modes and waits for it to exit.
+// iteration starts this executable again as a child in one of the two modes; the child reports the moment
+// its first present returned through a pipe, then tears down and exits (its peak memory covers its whole
+// life).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +31,17 @@ namespace {
 
 using namespace engine;
 
+using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC: one timeline for the parent and its children
+
+// The child's side of the pipe, given on its command line.
+int reportFd = -1;
+
+void ReportFirstPresent() {
+    const int64_t now = Clock::now().time_since_epoch().count();
+    if (reportFd >= 0 && ::write(reportFd, &now, sizeof now) == sizeof now) ::close(reportFd);
+    reportFd = -1;
+}
+
 int EmptyWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("Zimbrel Vrel", 0, 0, 1920, 1080, SDL_WINDOW_RESIZABLE);
@@ -34,6 +49,7 @@ int EmptyWindow() {
     if (!r) return 1;
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    ReportFirstPresent();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
@@ -61,26 +77,37 @@ int GameFirstFrame() {
         World world;
         app.Start(world, false);
         backend->Attach(world);
-        world.Step(1.0f / 60.0f);
+        world.Step(1.0f / 60.0f);  // its first frame, drawn and presented
+        ReportFirstPresent();
         backend->Detach();
     }
     std::filesystem::remove_all(data);
     return 0;
 }
 
-// Runs this executable as a child in `mode`; the wall time until it exited (negative on failure) and its
-// peak resident memory in MB.
+// Runs this executable as a child in `mode`; the wall time from its start to its first present (negative
+// on failure) and its peak resident memory in MB.
 double TimeChild(const char* mode, double& peakMb) {
-    const char* argv[] = {"/proc/self/exe", "--child", mode, nullptr};
-    const auto start = std::chrono::steady_clock::now();
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string writeEnd = std::to_string(fds[1]);
+    const char* argv[] = {"/proc/self/exe", "--child", mode, writeEnd.c_str(), nullptr};
+    const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    const bool spawned = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+    ::close(fds[1]);
+    int64_t presented = 0;
+    const bool reported = spawned && ::read(fds[0], &presented, sizeof presented) == sizeof presented;
+    ::close(fds[0]);
+    if (!spawned) return -1;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(Clock::time_point(Clock::duration(presented)) - start)
+        .count();
 }
 
 // Each iteration starts the game's path and the empty window one after the other, so a busy machine slows
@@ -125,8 +152,10 @@ BENCHMARK(BM_StartupGameAgainstEmptyWindow)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        reportFd = std::atoi(argv[3]);
         return std::strcmp(argv[2], "empty") == 0 ? EmptyWindow() : GameFirstFrame();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
