@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Object.h"
 #include "engine/sdl/GlyphAtlas.h"
@@ -69,6 +70,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     items_.reserve(1024);
     colors_.reserve(1024);
     requests_.reserve(1024);
+    shading_.reserve(64);
     geometry_.reserve(256);
     shade_.reserve(1024);
     bands_.reserve(1024);
@@ -102,19 +104,36 @@ void CanvasRenderer::Draw(int screenHeight) {
         c->CollectDrawList(items_);
         colors_.clear();
         requests_.clear();
+        shading_.clear();
         for (const DrawItem& item : items_) {
             Color color = item.graphic->color() * item.graphic->tint();
             color.a *= item.groupAlpha;
             colors_.push_back(color);
             SpriteRequest r;
             if (color.a > 0 && PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
+            if (color.a > 0 && item.graphic->kind() == GraphicKind::Gradient) {
+                const auto* gradient = static_cast<const GradientRect*>(item.graphic);
+                if (!gradient->GeometryReady()) shading_.push_back(gradient);
+            }
         }
-        sprites_.Prefetch(requests_);
+        Prepare();
         for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
     }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
+}
+
+void CanvasRenderer::Prepare() {
+    // A new screen (the first frame, a resize) has its gradients' bands worked out beside its pictures:
+    // nothing else touches those graphics meanwhile.
+    std::thread shading;
+    if (!shading_.empty())
+        shading = std::thread([this] {
+            for (const GradientRect* gradient : shading_) gradient->PrepareGeometry();
+        });
+    sprites_.Prefetch(requests_);
+    if (shading.joinable()) shading.join();
 }
 
 bool CanvasRenderer::ApplyClip(const DrawItem& item) {

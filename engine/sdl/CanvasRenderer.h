@@ -71,6 +71,8 @@ private:
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
+    // Rasterises the pictures in requests_ while another thread works out the bands in shading_.
+    void Prepare();
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -86,6 +88,7 @@ private:
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;
     std::vector<ColoredVertex> shade_;
+    std::vector<const GradientRect*> shading_;  // gradients of this canvas whose bands are due
     std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -41,6 +41,13 @@ void GradientRect::SetShape(GradientShape shape) {
 void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
     const Rect rect = localRect();
     if (rect.width <= 0 || rect.height <= 0) return;
+    PrepareGeometry();
+    out.insert(out.end(), cache_.begin(), cache_.end());
+}
+
+void GradientRect::PrepareGeometry() const {
+    const Rect rect = localRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
     if (!(rect == cachedRect_)) {
         cache_.clear();
         if (shape_ == GradientShape::Vertical) {
@@ -61,7 +68,6 @@ void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
         cache_.swap(sorted);
         cachedRect_ = rect;
     }
-    out.insert(out.end(), cache_.begin(), cache_.end());
 }
 
 void GradientRect::AppendRuns(float from, float to, const std::function<Color(float)>& colorAt,

@@ -37,6 +37,11 @@ public:
     // Appends the triangles to draw (three vertices each, two per band: bottom-left, top-left, top-right,
     // bottom-left, top-right, bottom-right), in local space, inside the rect, bands of one colour together.
     void AppendGeometry(std::vector<ColoredVertex>& out) const;
+    // Whether the bands are worked out for the rect as it is now.
+    bool GeometryReady() const { return localRect() == cachedRect_; }
+    // Works out the bands if the rect or the gradient changed (milliseconds for a vignette, so a renderer
+    // may do it ahead on another thread while nothing changes the graphic).
+    void PrepareGeometry() const;
 
 private:
     void AppendVertical(Rect rect, std::vector<ColoredVertex>& out) const;
