@@ -3,10 +3,11 @@
 // the samovar and on the gas stove, their puffs of steam going), a pour filling a cup, and a filled cup
 // dragged across the table with its drop targets lit and the order cards out. One iteration is one frame:
 // the update, the drag step and the canvases' draw lists as the renderer collects them. The pour is
-// started again whenever it has filled the cup. Counters: C++ allocations per frame once warm and the
-// share of frames that allocated at all (a steady frame allocates nothing; what remains comes with
-// events: a pour starting or ending, the first spill of a pour, an ingredient ring shown or hidden), the
-// items drawn and the customers still waiting at the end.
+// started again whenever it has filled the cup, with the cup's log of steps as it was, so every pour is
+// the same drink. Counters: C++ allocations per frame over the run and once steady (from the third pour
+// on), the share of frames that allocated at all (a steady frame allocates nothing, the pour ending and
+// its spill included; the pour's start is set up outside the timing), the items drawn and the customers
+// still waiting at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,11 +28,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/customers/CustomerManager.h"
+#include "game/customers/SpeechBubble.h"
 #include "game/day/GameManager.h"
 #include "game/day/ShopUnlocks.h"
 #include "game/day/UnlockableItem.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
+#include "game/foundation/runtime/BuildEnvironmentInfo.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/preparation/items/DragSpawnUI.h"
 #include "game/preparation/items/ItemSlot.h"
@@ -49,6 +52,7 @@ namespace {
 using namespace game;
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int64_t kFramesPerPour = 240;  // the pour is started again this often
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "busiest_frame: %s\n", what);
@@ -71,6 +75,7 @@ std::vector<ItemSlot*> Places(ItemLocation location) {
 struct BusiestFrame {
     BusiestFrame() {
         engine::Preferences::UseMemory();
+        engine::Preferences::SetString(BuildEnvironmentInfo::PreferenceKey("LanguageCode_"), "en");
         const std::filesystem::path folder = engine::TestTemp() / "zv_bench_busiest_frame";
         std::filesystem::create_directories(folder);
         engine::DataFolder::Override(folder);
@@ -82,9 +87,13 @@ struct BusiestFrame {
         customers = CustomerManager::Instance();
         table = PreparationTable::Instance();
         UnlockEverything();
+        SkipTheIntroductions();
         game->StartNewDay(false);
         // The first customer is served at once; the spawn loop then fills the counter.
-        for (int i = 0; i < 600 && !FrontServable(); ++i) Steps(1);
+        for (int i = 0; i < 600 && !FrontServable(); ++i) {
+            Steps(1);
+            ReadTalkThrough();
+        }
         if (!FrontServable()) Fail("the first customer never ordered");
         CustomerController& first = *customers->customerDataQueue.front();
         first.MarkCustomerAsServed();
@@ -98,6 +107,7 @@ struct BusiestFrame {
         HeatKettleOn(*Places(ItemLocation::InGasStoveHeatingArea).at(0));
         pouredInto = CupOnASlot();
         pouredInto->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves});
+        pouredSteps = pouredInto->preparationSteps;
         dragged = CupOnASlot();
         dragged->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves});
         input.SetDevices(true, false, false, false);
@@ -110,6 +120,14 @@ struct BusiestFrame {
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);
     }
+    // A story day's first customer talks before ordering: a tap reads the talk on.
+    void ReadTalkThrough() {
+        if (customers->customerDataQueue.empty() ||
+            engine::Object::FindObjectsOfType<SpeechBubble>(false).empty())
+            return;
+        engine::PointerEventData tap;
+        customers->customerDataQueue.front()->OnPointerDown(tap);
+    }
     bool FrontServable() const {
         return !customers->customerDataQueue.empty() && customers->customerDataQueue.front()->CanBeServed();
     }
@@ -118,6 +136,15 @@ struct BusiestFrame {
         for (const CustomerController* customer : customers->customerDataQueue)
             waiting += customer->CanBeServed();
         return waiting;
+    }
+    // A player who has watched the intro comic and read every tutorial: the frame is about the day.
+    static void SkipTheIntroductions() {
+        GameDataVersion5& data = *DataManager::GameData();
+        data.comicData.seenComicPages.push_back(ComicPage::IntroductionToGameErbilCity);
+        for (TutorialID id :
+             {TutorialID::ExplainCustomerCardsAndTakingOrders, TutorialID::ExplainPreparingTeaThenServing,
+              TutorialID::ExplainPreparingMilk, TutorialID::ExplainWashing})
+            data.tutorialData.MarkCompleted(id);
     }
     void UnlockEverything() {
         for (const ShopItemScriptableObject* item : game->Settings().databases().shopDatabase->itemsData)
@@ -157,6 +184,7 @@ struct BusiestFrame {
         game->SetDayGameTime(1, 10, 0);
         if (!pouredInto->isPouringInto) {
             pouredInto->fillAmount = 0;
+            pouredInto->preparationSteps = pouredSteps;  // the same drink again, not a growing log
             pour.session = PourSession::Create(pour, *pouredInto);
             pouredInto->_session = pour.session;
             pouredInto->StartPouring();
@@ -170,6 +198,7 @@ struct BusiestFrame {
     CustomerManager* customers = nullptr;
     PreparationTable* table = nullptr;
     Zimbrel* pouredInto = nullptr;
+    PreparationSteps pouredSteps;
     Zimbrel* dragged = nullptr;
     bench::EndlessPour pour;
     engine::PointerEventData drag;
@@ -181,11 +210,16 @@ void BM_BusiestFrame(benchmark::State& state) {
     drawList.reserve(8192);
     uint64_t allocations = 0;
     int64_t framesAllocating = 0;
+    // Steady: from the third pour on (every cup, spill and ring has been shown once), over the whole
+    // life of the scene, which outlives each of the library's runs.
+    static int64_t sceneFrames = 0;
+    uint64_t steadyAllocations = 0;
+    int64_t steadyFrames = 0;
     size_t drawn = 0;
     int64_t frames = 0;
     float x = 300;
     for (auto _ : state) {
-        if (frames % 240 == 0) {
+        if (frames % kFramesPerPour == 0) {
             state.PauseTiming();
             scene.KeepTheDayBusy();
             state.ResumeTiming();
@@ -208,8 +242,14 @@ void BM_BusiestFrame(benchmark::State& state) {
         allocations += made;
         framesAllocating += made > 0;
         ++frames;
+        if (++sceneFrames > 2 * kFramesPerPour) {
+            steadyAllocations += made;
+            ++steadyFrames;
+        }
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["steady_allocations_per_frame"] =
+        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     state.counters["allocating_frames_percent"] =
         100.0 * static_cast<double>(framesAllocating) / static_cast<double>(frames);
     state.counters["draw_items"] = static_cast<double>(drawn);
