@@ -28,6 +28,14 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
+// SDL's software renderer relinks a texture's blit (a heap call) whenever the texture's colour or alpha
+// modulation turns on or off. A glyph page serves white and tinted, opaque and faded texts in one frame:
+// its draws always modulate both, one level short of white and opaque at most (not to be seen).
+SDL_Color AlwaysModulated(SDL_Color c) {
+    if (c.r == 255 && c.g == 255 && c.b == 255) c.r = 254;
+    if (c.a == 255) c.a = 254;
+    return c;
+}
 
 float ScaleX(const Matrix3x2& m) {
     return std::hypot(m.a, m.b);
@@ -225,12 +233,13 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
     if (g.kind() == GraphicKind::RawImage) {
         const auto& raw = static_cast<const RawImage&>(g);
         if (raw.texture().empty()) return false;
-        // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size.
+        // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size, and
+        // a rectangle past one repeat shows one repeat stretched over the rect (as its quads are cut).
         const Rect uv = raw.uvRect();
         const Vector2 pixels = SnappedSize(world, rect);
         out.id = raw.texture();
-        out.pixelWidth = pixels.x / std::max(1e-6f, std::abs(uv.width));
-        out.pixelHeight = pixels.y / std::max(1e-6f, std::abs(uv.height));
+        out.pixelWidth = pixels.x / std::clamp(std::abs(uv.width), 1e-6f, 1.0f);
+        out.pixelHeight = pixels.y / std::clamp(std::abs(uv.height), 1e-6f, 1.0f);
         return true;
     }
     return false;
@@ -395,6 +404,12 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
     Flush(texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size) {
+    return Upright(pass.frame.world) && tex.pad == 0 &&
+           tex.width == SpriteCache::PixelSize(size.pixelWidth) &&
+           tex.height == SpriteCache::PixelSize(size.pixelHeight);
+}
+
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     geometry_.clear();
     image.AppendGeometry(geometry_);
@@ -409,7 +424,6 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     const Rect& rect = pass.frame.rect;
     SpriteRequest size;
     PictureSize(image, pass.frame, size);
-    const float pixelW = size.pixelWidth, pixelH = size.pixelHeight;
     if (size.sliceScale > 0) {
         // The texture holds the whole sliced picture: one quad over the rect.
         geometry_.clear();
@@ -438,10 +452,7 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     if (tex.part) PartGeometry(image, pass, tex);
     const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
                        (image.type() == ImageType::Filled && image.fillAmount() >= 1);
-    const bool unscaled = tex.part || (whole && Upright(pass.frame.world) && tex.pad == 0 &&
-                                       tex.width == SpriteCache::PixelSize(pixelW) &&
-                                       tex.height == SpriteCache::PixelSize(pixelH));
-    Submit(tex.texture, tex, pass, unscaled);
+    Submit(tex.texture, tex, pass, tex.part || (whole && DrawnAtOwnSize(tex, pass, size)));
     const std::string& shine = MaterialEffects::Names().shineLocation;
     if (!pass.shadow && material && Has(*material, shine))
         DrawShine(image, pass, material->GetFloat(shine, 1.1f));
@@ -492,7 +503,7 @@ void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
     SpriteRequest size;
     PictureSize(raw, pass.frame, size);
     const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
-    Submit(tex.texture, tex, pass);
+    Submit(tex.texture, tex, pass, DrawnAtOwnSize(tex, pass, size));
 }
 
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
@@ -562,6 +573,8 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
     const float left = rect.x, top = rect.yMax();
     const float pixelScale = ScaleY(pass.frame.world);
     const SDL_Color base = ToSdl(pass.color);
+    const SDL_Color glyphBase = AlwaysModulated(base);
+    const bool upright = Upright(pass.frame.world);
     SDL_Texture* page = nullptr;
     auto quad = [&](float x0, float y0, float x1, float y1, SDL_FPoint uv0, SDL_FPoint uv1, SDL_Color c) {
         const SDL_Vertex bl{ToScreenF(pass.frame.world, {x0, y0}), c, {uv0.x, uv1.y}};
@@ -592,10 +605,10 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
             Flush(page);
             page = a.page;
         }
-        SDL_Color c = base;
+        SDL_Color c = glyphBase;
         if (g.hasColor && !pass.shadow) {
             const Color tag = FromRgba(g.color);
-            c = ToSdl({tag.r, tag.g, tag.b, tag.a * pass.color.a});
+            c = AlwaysModulated(ToSdl({tag.r, tag.g, tag.b, tag.a * pass.color.a}));
         }
         const float unit = g.size / static_cast<float>(pixels);  // local units per atlas pixel
         const float x0 = x + static_cast<float>(a.left) * unit,
@@ -603,8 +616,20 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
         const float x1 = x0 + static_cast<float>(a.width) * unit,
                     y0 = y1 - static_cast<float>(a.height) * unit;
         const float pw = static_cast<float>(a.pageWidth), ph = static_cast<float>(a.pageHeight);
-        quad(x0, y0, x1, y1, {static_cast<float>(a.x) / pw, static_cast<float>(a.y) / ph},
-             {static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y + a.height) / ph}, c);
+        const SDL_FPoint uv0{static_cast<float>(a.x) / pw, static_cast<float>(a.y) / ph},
+            uv1{static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y + a.height) / ph};
+        if (upright) {
+            // The glyph's own pixels at a whole-pixel corner: every copy from the page is unscaled, so SDL's
+            // software renderer never switches the page between stretching and copying (a relink each time).
+            const SDL_FPoint at = ToScreenF(pass.frame.world, {x0, y1});
+            const float left = std::round(at.x), top = std::round(at.y);
+            const float right = left + static_cast<float>(a.width),
+                        bottom = top + static_cast<float>(a.height);
+            AddQuad({{left, bottom}, c, {uv0.x, uv1.y}}, {{left, top}, c, uv0},
+                    {{right, top}, c, {uv1.x, uv0.y}}, {{right, bottom}, c, uv1});
+            continue;
+        }
+        quad(x0, y0, x1, y1, uv0, uv1, c);
     }
     Flush(page);
 }

@@ -62,6 +62,8 @@ private:
     void DrawText(Text& text, const Pass& pass);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
+    // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
+    static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
