@@ -82,6 +82,8 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     bands_.reserve(1024);
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
@@ -316,6 +318,13 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
         }
         ordered[corner] = v;
     }
+    // A mirrored picture would be a flipped copy, which SDL's software renderer makes through temporary
+    // surfaces: it goes as four triangles around its centre, which SDL blends straight in.
+    if (upright && (ordered[0]->tex_coord.x > ordered[2]->tex_coord.x ||
+                    ordered[0]->tex_coord.y > ordered[2]->tex_coord.y)) {
+        AddFan(ordered);
+        return;
+    }
     if (!upright) {
         for (const SDL_Vertex* v : q) vertices_.push_back(*v);
     } else {
@@ -331,6 +340,22 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
         }
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void CanvasRenderer::AddFan(const SDL_Vertex* const corners[4]) {
+    SDL_Vertex centre = *corners[0];
+    centre.position = {(corners[0]->position.x + corners[2]->position.x) * 0.5f,
+                       (corners[0]->position.y + corners[2]->position.y) * 0.5f};
+    centre.tex_coord = {(corners[0]->tex_coord.x + corners[2]->tex_coord.x) * 0.5f,
+                        (corners[0]->tex_coord.y + corners[2]->tex_coord.y) * 0.5f};
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(centre);
+    for (int k = 0; k < 4; ++k) vertices_.push_back(*corners[k]);
+    for (int k = 0; k < 4; ++k) {
+        indices_.push_back(base);
+        indices_.push_back(base + 1 + k);
+        indices_.push_back(base + 1 + (k + 1) % 4);
+    }
 }
 
 namespace {
@@ -503,7 +528,45 @@ void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
     SpriteRequest size;
     PictureSize(raw, pass.frame, size);
     const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
-    Submit(tex.texture, tex, pass, DrawnAtOwnSize(tex, pass, size));
+    if (tex.texture && !tex.placeholder && DrawnAtOwnSize(tex, pass, size)) {
+        DrawPiecesPixelForPixel(quads.data(), count, tex, pass);
+        return;
+    }
+    Submit(tex.texture, tex, pass);
+}
+
+void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,
+                                             const Pass& pass) {
+    const SDL_Color c = ToSdl(pass.color);
+    const int texW = tex.width, texH = tex.height;
+    // SDL's software renderer takes a piece's texels from its texture coordinates cut down to whole
+    // texels: each piece names the texels it covers a quarter texel in (SDL refuses coordinates past 1,
+    // and the far edge is exact), so every piece is a copy of as many texels as it covers pixels, never
+    // a stretch, which would relink the texture's blit.
+    auto texel = [](float uv, int size) {
+        return static_cast<int>(std::round(uv * static_cast<float>(size)));
+    };
+    auto coordinate = [](int at, int size) {
+        return std::min(1.0f, (static_cast<float>(at) + 0.25f) / static_cast<float>(size));
+    };
+    for (int i = 0; i < count; ++i) {
+        const WrappedQuad& q = pieces[i];
+        const SDL_FPoint a = ToScreenF(pass.frame.world, {q.rect.x, q.rect.y});
+        const SDL_FPoint b = ToScreenF(pass.frame.world, {q.rect.xMax(), q.rect.yMax()});
+        const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+        const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+        const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+        if (w <= 0 || h <= 0) continue;
+        // Texture rows run top-down, the piece's texture rectangle bottom-up.
+        const int tx = std::clamp(texel(q.uv.x, texW), 0, std::max(0, texW - w));
+        const int ty = std::clamp(texel(1 - q.uv.yMax(), texH), 0, std::max(0, texH - h));
+        const float u0 = coordinate(tx, texW), u1 = coordinate(tx + w, texW);
+        const float v0 = coordinate(ty, texH), v1 = coordinate(ty + h, texH);
+        AddQuad({{left, bottom}, c, {u0, v1}}, {{left, top}, c, {u0, v0}}, {{right, top}, c, {u1, v0}},
+                {{right, bottom}, c, {u1, v1}});
+    }
+    SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeNearest);
+    Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
@@ -514,7 +577,10 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
         return ToSdl(pass.shadow ? Color{pass.color.r, pass.color.g, pass.color.b, pass.color.a * v.color.a}
                                  : v.color * pass.color);
     };
-    if (!Upright(pass.frame.world)) {
+    // Geometry is one call for the whole gradient; only SDL's software renderer fills upright bands far
+    // faster as rectangles (a GPU driver, though, spends and allocates per call).
+    if (!Upright(pass.frame.world) || !software_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
             SDL_Vertex q[4];
             for (int k : {0, 1, 2, 5}) {
