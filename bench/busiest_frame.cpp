@@ -1,215 +1,53 @@
-// The busiest frame of a day, headless: the real main scene with every shop item on the table, three
-// customers waiting at the counter (their patience draining, the clock running), two kettles heating (on
-// the samovar and on the gas stove, their puffs of steam going), a pour filling a cup, and a filled cup
-// dragged across the table with its drop targets lit and the order cards out. One iteration is one frame:
-// the update, the drag step and the canvases' draw lists as the renderer collects them. The pour is
-// started again whenever it has filled the cup. Counters: C++ allocations per frame once warm and the
-// share of frames that allocated at all (a steady frame allocates nothing; what remains comes with
-// events: a pour starting or ending, the first spill of a pour, an ingredient ring shown or hidden), the
-// items drawn and the customers still waiting at the end.
+// The busiest frame of a day (bench/BusiestDay.h), headless. One iteration is one frame: the update, the
+// drag step and the canvases' draw lists as the renderer collects them. Counters: C++ allocations per
+// frame over the run and once steady (from the third pour on), the share of frames that allocated at all
+// (a steady frame allocates nothing, the pour ending and its spill included; the pour's start is set up
+// outside the timing), the items drawn and the customers still waiting at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <cstdint>
 #include <vector>
 
+#include "BusiestDay.h"
 #include "CountingAllocator.h"
-#include "EndlessPour.h"
-#include "engine/core/ManualRealClock.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "engine/input/InputInjector.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PointerEventData.h"
-#include "game/customers/CustomerManager.h"
-#include "game/day/GameManager.h"
-#include "game/day/ShopUnlocks.h"
-#include "game/day/UnlockableItem.h"
-#include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
-#include "game/foundation/catalogue/ShopItemScriptableObject.h"
-#include "game/foundation/save/DataManager.h"
-#include "game/preparation/items/DragSpawnUI.h"
-#include "game/preparation/items/ItemSlot.h"
-#include "game/preparation/items/PreparationTable.h"
-#include "game/preparation/items/SkinnableItem.h"
-#include "game/preparation/pouring/IPourSource.h"
-#include "game/preparation/pouring/PourSession.h"
-#include "game/preparation/vessels/Kettle.h"
-#include "game/preparation/vessels/Zimbrel.h"
-#include "game/scene/GameApp.h"
-#include "support/TestTemp.h"
 
 namespace {
 
-using namespace game;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "busiest_frame: %s\n", what);
-    std::abort();
-}
-
-DragSpawnUI* ShelfOf(ItemType type) {
-    for (DragSpawnUI* shelf : engine::Object::FindObjectsOfType<DragSpawnUI>(false))
-        if (shelf->SpawnedItemType() == type) return shelf;
-    Fail("no shelf of that item on the table");
-}
-
-std::vector<ItemSlot*> Places(ItemLocation location) {
-    std::vector<ItemSlot*> places;
-    for (ItemSlot* slot : engine::Object::FindObjectsOfType<ItemSlot>(false))
-        if (slot->SlotLocation() == location && slot->IsEmpty()) places.push_back(slot);
-    return places;
-}
-
-struct BusiestFrame {
-    BusiestFrame() {
-        engine::Preferences::UseMemory();
-        const std::filesystem::path folder = engine::TestTemp() / "zv_bench_busiest_frame";
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Override(folder);
-        std::string error;
-        if (!app.Load(&error)) Fail(error.c_str());
-        app.Start(world, false);
-        Steps(5);
-        game = GameManager::Instance();
-        customers = CustomerManager::Instance();
-        table = PreparationTable::Instance();
-        UnlockEverything();
-        game->StartNewDay(false);
-        // The first customer is served at once; the spawn loop then fills the counter.
-        for (int i = 0; i < 600 && !FrontServable(); ++i) Steps(1);
-        if (!FrontServable()) Fail("the first customer never ordered");
-        CustomerController& first = *customers->customerDataQueue.front();
-        first.MarkCustomerAsServed();
-        first.ServeOrder(PreparationSteps(Container::Zimbrel), Container::Zimbrel);
-        for (int i = 0; i < 60 * 60 && Waiting() < 3; ++i) Steps(1);
-        if (Waiting() < 3) Fail("the counter never held three waiting customers");
-
-        game->OpenPreparationPanel();
-        Steps(60);
-        HeatKettleOn(*Places(ItemLocation::InSamovarHeatingArea).at(0));
-        HeatKettleOn(*Places(ItemLocation::InGasStoveHeatingArea).at(0));
-        pouredInto = CupOnASlot();
-        pouredInto->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves});
-        dragged = CupOnASlot();
-        dragged->AddIngredients({Ingredient::HotWater, Ingredient::BlackTeaLeaves});
-        input.SetDevices(true, false, false, false);
-        input.MoveMouse({600, 300});
-        dragged->OnBeginDrag(drag);
-        if (!table->IsDragging(dragged->gameObject())) Fail("the cup was not lifted");
-        Steps(120);  // the kettles are on the heat, the lights and the cards out
-    }
-
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
-    }
-    bool FrontServable() const {
-        return !customers->customerDataQueue.empty() && customers->customerDataQueue.front()->CanBeServed();
-    }
-    int Waiting() const {
-        int waiting = 0;
-        for (const CustomerController* customer : customers->customerDataQueue)
-            waiting += customer->CanBeServed();
-        return waiting;
-    }
-    void UnlockEverything() {
-        for (const ShopItemScriptableObject* item : game->Settings().databases().shopDatabase->itemsData)
-            ShopUnlocks::Unlock(*item);
-    }
-    // A kettle from its shelf filled at the samovar's tap, given tea leaves and put on the heating place.
-    void HeatKettleOn(ItemSlot& place) {
-        DragSpawnUI* shelf = ShelfOf(ItemType::Kettle);
-        engine::PointerEventData data;
-        shelf->OnBeginDrag(data);
-        auto* kettle = table->currentGameObjectBeingDragged.Get()->GetComponent<Kettle>();
-        data.pointerCurrentRaycast.gameObject = &Places(ItemLocation::InSamovarWaterArea).at(0)->gameObject();
-        shelf->OnEndDrag(data);
-        Steps(100);  // filled
-        if (!kettle->AddIngredient(Ingredient::BlackTeaLeaves)) Fail("the kettle took no tea leaves");
-        kettle->OnBeginDrag(data);
-        data.pointerCurrentRaycast.gameObject = &place.gameObject();
-        kettle->OnEndDrag(data);
-        if (!kettle->isOnStove) Fail("a kettle did not go on the heat");
-    }
-    Zimbrel* CupOnASlot() {
-        DragSpawnUI* shelf = ShelfOf(ItemType::Zimbrel);
-        ItemSlot* slot = Places(ItemLocation::InPreparationSlot).at(0);
-        engine::PointerEventData data;
-        shelf->OnBeginDrag(data);
-        auto* cup = table->currentGameObjectBeingDragged.Get()->GetComponent<Zimbrel>();
-        data.pointerCurrentRaycast.gameObject = &slot->gameObject();
-        shelf->OnEndDrag(data);
-        Steps(20);
-        if (cup->CurrentSlot() != slot) Fail("a cup did not stand on its slot");
-        return cup;
-    }
-    // Outside the timing: the waiting customers get their patience back and the clock stays before the
-    // day's end, so the frame stays the busiest one however long the run.
-    void KeepTheDayBusy() {
-        for (CustomerController* customer : customers->customerDataQueue) customer->patienceMeter = 1;
-        game->SetDayGameTime(1, 10, 0);
-        if (!pouredInto->isPouringInto) {
-            pouredInto->fillAmount = 0;
-            pour.session = PourSession::Create(pour, *pouredInto);
-            pouredInto->_session = pour.session;
-            pouredInto->StartPouring();
-        }
-    }
-
-    GameApp app{GameApp::Options{ZV_ASSET_DIR, {}}};
-    engine::World world{std::make_unique<engine::ManualRealClock>(), 42};
-    engine::InputInjector input{1920, 1080};
-    GameManager* game = nullptr;
-    CustomerManager* customers = nullptr;
-    PreparationTable* table = nullptr;
-    Zimbrel* pouredInto = nullptr;
-    Zimbrel* dragged = nullptr;
-    bench::EndlessPour pour;
-    engine::PointerEventData drag;
-};
-
 void BM_BusiestFrame(benchmark::State& state) {
-    static BusiestFrame scene;
+    static bench::BusiestDay scene("zv_bench_busiest_frame");
     std::vector<engine::DrawItem> drawList;
     drawList.reserve(8192);
     uint64_t allocations = 0;
     int64_t framesAllocating = 0;
+    // Steady: from the third pour on (every cup, spill and ring has been shown once), over the whole
+    // life of the scene, which outlives each of the library's runs.
+    static int64_t sceneFrames = 0;
+    uint64_t steadyAllocations = 0;
+    int64_t steadyFrames = 0;
     size_t drawn = 0;
     int64_t frames = 0;
-    float x = 300;
     for (auto _ : state) {
-        if (frames % 240 == 0) {
+        if (frames % bench::kFramesPerPour == 0) {
             state.PauseTiming();
             scene.KeepTheDayBusy();
             state.ResumeTiming();
         }
-        x = x > 1600 ? 300 : x + 7;
-        scene.input.MoveMouse({x, 300 + (x - 300) * 0.1f});
         const uint64_t before = static_cast<uint64_t>(bench::Allocations());
-        scene.world.Step(kFrame);
-        scene.dragged->OnDrag(scene.drag);
-        engine::Canvas::UpdateCanvases();
-        drawn = 0;
-        for (engine::Canvas* canvas : engine::Canvas::all()) {
-            if (!canvas->isRootCanvas()) continue;
-            drawList.clear();
-            canvas->CollectDrawList(drawList);
-            drawn += drawList.size();
-        }
+        drawn = scene.Frame(drawList);
         benchmark::DoNotOptimize(drawList.data());
         const uint64_t made = static_cast<uint64_t>(bench::Allocations()) - before;
         allocations += made;
         framesAllocating += made > 0;
         ++frames;
+        if (++sceneFrames > 2 * bench::kFramesPerPour) {
+            steadyAllocations += made;
+            ++steadyFrames;
+        }
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["steady_allocations_per_frame"] =
+        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     state.counters["allocating_frames_percent"] =
         100.0 * static_cast<double>(framesAllocating) / static_cast<double>(frames);
     state.counters["draw_items"] = static_cast<double>(drawn);

@@ -50,10 +50,15 @@ void Object::RefreshActivation() {
         }
     }
     if (children_.empty()) return;
-    // A callback may re-parent children; walk a snapshot and skip those that left.
-    std::vector<Object*> snapshot = children_;
-    for (Object* child : snapshot)
-        if (child->parent_ == this) child->RefreshActivation();
+    // A callback may re-parent children; walk a snapshot and skip those that left. The snapshots of the
+    // whole walk share one stack that keeps its capacity, so a toggle allocates nothing once warm.
+    thread_local std::vector<Object*> snapshots;
+    const size_t from = snapshots.size();
+    snapshots.insert(snapshots.end(), children_.begin(), children_.end());
+    const size_t to = snapshots.size();
+    for (size_t i = from; i < to; ++i)
+        if (Object* child = snapshots[i]; child->parent_ == this) child->RefreshActivation();
+    snapshots.resize(from);
 }
 
 void Object::AttachComponent(Component* c) {

@@ -29,6 +29,14 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
+// SDL's software renderer relinks a texture's blit (a heap call) whenever the texture's colour or alpha
+// modulation turns on or off. A glyph page serves white and tinted, opaque and faded texts in one frame:
+// its draws always modulate both, one level short of white and opaque at most (not to be seen).
+SDL_Color AlwaysModulated(SDL_Color c) {
+    if (c.r == 255 && c.g == 255 && c.b == 255) c.r = 254;
+    if (c.a == 255) c.a = 254;
+    return c;
+}
 
 float ScaleX(const Matrix3x2& m) {
     return std::hypot(m.a, m.b);
@@ -76,6 +84,8 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     bands_.reserve(1024);
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
@@ -244,12 +254,13 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
     if (g.kind() == GraphicKind::RawImage) {
         const auto& raw = static_cast<const RawImage&>(g);
         if (raw.texture().empty()) return false;
-        // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size.
+        // The texture repeats across the rect: one repeat is the rect's size over the rectangle's size, and
+        // a rectangle past one repeat shows one repeat stretched over the rect (as its quads are cut).
         const Rect uv = raw.uvRect();
         const Vector2 pixels = SnappedSize(world, rect);
         out.id = raw.texture();
-        out.pixelWidth = pixels.x / std::max(1e-6f, std::abs(uv.width));
-        out.pixelHeight = pixels.y / std::max(1e-6f, std::abs(uv.height));
+        out.pixelWidth = pixels.x / std::clamp(std::abs(uv.width), 1e-6f, 1.0f);
+        out.pixelHeight = pixels.y / std::clamp(std::abs(uv.height), 1e-6f, 1.0f);
         return true;
     }
     return false;
@@ -326,6 +337,13 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
         }
         ordered[corner] = v;
     }
+    // A mirrored picture would be a flipped copy, which SDL's software renderer makes through temporary
+    // surfaces: it goes as four triangles around its centre, which SDL blends straight in.
+    if (upright && (ordered[0]->tex_coord.x > ordered[2]->tex_coord.x ||
+                    ordered[0]->tex_coord.y > ordered[2]->tex_coord.y)) {
+        AddFan(ordered);
+        return;
+    }
     if (!upright) {
         for (const SDL_Vertex* v : q) vertices_.push_back(*v);
     } else {
@@ -341,6 +359,22 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
         }
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void CanvasRenderer::AddFan(const SDL_Vertex* const corners[4]) {
+    SDL_Vertex centre = *corners[0];
+    centre.position = {(corners[0]->position.x + corners[2]->position.x) * 0.5f,
+                       (corners[0]->position.y + corners[2]->position.y) * 0.5f};
+    centre.tex_coord = {(corners[0]->tex_coord.x + corners[2]->tex_coord.x) * 0.5f,
+                        (corners[0]->tex_coord.y + corners[2]->tex_coord.y) * 0.5f};
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(centre);
+    for (int k = 0; k < 4; ++k) vertices_.push_back(*corners[k]);
+    for (int k = 0; k < 4; ++k) {
+        indices_.push_back(base);
+        indices_.push_back(base + 1 + k);
+        indices_.push_back(base + 1 + (k + 1) % 4);
+    }
 }
 
 namespace {
@@ -414,6 +448,12 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
     Flush(texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size) {
+    return Upright(pass.frame.world) && tex.pad == 0 &&
+           tex.width == SpriteCache::PixelSize(size.pixelWidth) &&
+           tex.height == SpriteCache::PixelSize(size.pixelHeight);
+}
+
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     geometry_.clear();
     image.AppendGeometry(geometry_);
@@ -428,7 +468,6 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     const Rect& rect = pass.frame.rect;
     SpriteRequest size;
     PictureSize(image, pass.frame, size);
-    const float pixelW = size.pixelWidth, pixelH = size.pixelHeight;
     if (size.sliceScale > 0) {
         // The texture holds the whole sliced picture: one quad over the rect.
         geometry_.clear();
@@ -457,10 +496,7 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     if (tex.part) PartGeometry(image, pass, tex);
     const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
                        (image.type() == ImageType::Filled && image.fillAmount() >= 1);
-    const bool unscaled = tex.part || (whole && Upright(pass.frame.world) && tex.pad == 0 &&
-                                       tex.width == SpriteCache::PixelSize(pixelW) &&
-                                       tex.height == SpriteCache::PixelSize(pixelH));
-    Submit(tex.texture, tex, pass, unscaled);
+    Submit(tex.texture, tex, pass, tex.part || (whole && DrawnAtOwnSize(tex, pass, size)));
     const std::string& shine = MaterialEffects::Names().shineLocation;
     if (!pass.shadow && material && Has(*material, shine))
         DrawShine(image, pass, material->GetFloat(shine, 1.1f));
@@ -511,7 +547,45 @@ void CanvasRenderer::DrawRawImage(RawImage& raw, const Pass& pass) {
     SpriteRequest size;
     PictureSize(raw, pass.frame, size);
     const SpriteTexture tex = sprites_.Get(raw.texture(), size.pixelWidth, size.pixelHeight);
+    if (tex.texture && !tex.placeholder && DrawnAtOwnSize(tex, pass, size)) {
+        DrawPiecesPixelForPixel(quads.data(), count, tex, pass);
+        return;
+    }
     Submit(tex.texture, tex, pass);
+}
+
+void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,
+                                             const Pass& pass) {
+    const SDL_Color c = ToSdl(pass.color);
+    const int texW = tex.width, texH = tex.height;
+    // SDL's software renderer takes a piece's texels from its texture coordinates cut down to whole
+    // texels: each piece names the texels it covers a quarter texel in (SDL refuses coordinates past 1,
+    // and the far edge is exact), so every piece is a copy of as many texels as it covers pixels, never
+    // a stretch, which would relink the texture's blit.
+    auto texel = [](float uv, int size) {
+        return static_cast<int>(std::round(uv * static_cast<float>(size)));
+    };
+    auto coordinate = [](int at, int size) {
+        return std::min(1.0f, (static_cast<float>(at) + 0.25f) / static_cast<float>(size));
+    };
+    for (int i = 0; i < count; ++i) {
+        const WrappedQuad& q = pieces[i];
+        const SDL_FPoint a = ToScreenF(pass.frame.world, {q.rect.x, q.rect.y});
+        const SDL_FPoint b = ToScreenF(pass.frame.world, {q.rect.xMax(), q.rect.yMax()});
+        const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+        const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+        const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+        if (w <= 0 || h <= 0) continue;
+        // Texture rows run top-down, the piece's texture rectangle bottom-up.
+        const int tx = std::clamp(texel(q.uv.x, texW), 0, std::max(0, texW - w));
+        const int ty = std::clamp(texel(1 - q.uv.yMax(), texH), 0, std::max(0, texH - h));
+        const float u0 = coordinate(tx, texW), u1 = coordinate(tx + w, texW);
+        const float v0 = coordinate(ty, texH), v1 = coordinate(ty + h, texH);
+        AddQuad({{left, bottom}, c, {u0, v1}}, {{left, top}, c, {u0, v0}}, {{right, top}, c, {u1, v0}},
+                {{right, bottom}, c, {u1, v1}});
+    }
+    SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeNearest);
+    Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
@@ -522,7 +596,10 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
         return ToSdl(pass.shadow ? Color{pass.color.r, pass.color.g, pass.color.b, pass.color.a * v.color.a}
                                  : v.color * pass.color);
     };
-    if (!Upright(pass.frame.world)) {
+    // Geometry is one call for the whole gradient; only SDL's software renderer fills upright bands far
+    // faster as rectangles (a GPU driver, though, spends and allocates per call).
+    if (!Upright(pass.frame.world) || !software_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
             SDL_Vertex q[4];
             for (int k : {0, 1, 2, 5}) {
@@ -581,6 +658,8 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
     const float left = rect.x, top = rect.yMax();
     const float pixelScale = ScaleY(pass.frame.world);
     const SDL_Color base = ToSdl(pass.color);
+    const SDL_Color glyphBase = AlwaysModulated(base);
+    const bool upright = Upright(pass.frame.world);
     SDL_Texture* page = nullptr;
     auto quad = [&](float x0, float y0, float x1, float y1, SDL_FPoint uv0, SDL_FPoint uv1, SDL_Color c) {
         const SDL_Vertex bl{ToScreenF(pass.frame.world, {x0, y0}), c, {uv0.x, uv1.y}};
@@ -611,10 +690,10 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
             Flush(page);
             page = a.page;
         }
-        SDL_Color c = base;
+        SDL_Color c = glyphBase;
         if (g.hasColor && !pass.shadow) {
             const Color tag = FromRgba(g.color);
-            c = ToSdl({tag.r, tag.g, tag.b, tag.a * pass.color.a});
+            c = AlwaysModulated(ToSdl({tag.r, tag.g, tag.b, tag.a * pass.color.a}));
         }
         const float unit = g.size / static_cast<float>(pixels);  // local units per atlas pixel
         const float x0 = x + static_cast<float>(a.left) * unit,
@@ -622,8 +701,20 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
         const float x1 = x0 + static_cast<float>(a.width) * unit,
                     y0 = y1 - static_cast<float>(a.height) * unit;
         const float pw = static_cast<float>(a.pageWidth), ph = static_cast<float>(a.pageHeight);
-        quad(x0, y0, x1, y1, {static_cast<float>(a.x) / pw, static_cast<float>(a.y) / ph},
-             {static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y + a.height) / ph}, c);
+        const SDL_FPoint uv0{static_cast<float>(a.x) / pw, static_cast<float>(a.y) / ph},
+            uv1{static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y + a.height) / ph};
+        if (upright) {
+            // The glyph's own pixels at a whole-pixel corner: every copy from the page is unscaled, so SDL's
+            // software renderer never switches the page between stretching and copying (a relink each time).
+            const SDL_FPoint at = ToScreenF(pass.frame.world, {x0, y1});
+            const float left = std::round(at.x), top = std::round(at.y);
+            const float right = left + static_cast<float>(a.width),
+                        bottom = top + static_cast<float>(a.height);
+            AddQuad({{left, bottom}, c, {uv0.x, uv1.y}}, {{left, top}, c, uv0},
+                    {{right, top}, c, {uv1.x, uv0.y}}, {{right, bottom}, c, uv1});
+            continue;
+        }
+        quad(x0, y0, x1, y1, uv0, uv1, c);
     }
     Flush(page);
 }

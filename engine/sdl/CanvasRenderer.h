@@ -59,15 +59,23 @@ private:
     Vector2 SnappedSize(const Matrix3x2& world, const Rect& rect) const;
     void DrawImage(Image& image, const Pass& pass);
     void DrawRawImage(RawImage& raw, const Pass& pass);
+    // The pieces of a wrapped raw image whose texture is drawn at its own size, each an unscaled copy.
+    void DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,
+                                 const Pass& pass);
     void DrawText(Text& text, const Pass& pass);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
+    // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
+    static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
     void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
+    // Four triangles from the middle of an upright quad to its corners (top-left, bottom-left,
+    // bottom-right, top-right), which SDL takes for no rectangle.
+    void AddFan(const SDL_Vertex* const corners[4]);
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
@@ -79,6 +87,7 @@ private:
     GlyphAtlas& glyphs_;
     float screenWidth_ = 0;
     float screenHeight_ = 0;
+    bool software_ = false;  // SDL's software renderer
     bool clipOn_ = false;
     SDL_Rect clip_{};
 

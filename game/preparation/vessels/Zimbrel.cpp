@@ -275,7 +275,8 @@ void Zimbrel::StartPouring() {
     isPouringInto = true;
     const bool firstPour = !preparationSteps.Exists(Step::Pour);
     if (firstPour) fillAmount = 0;
-    overpouringSequence.Kill();
+    // Paused, not killed: the next spill of the same drink replays it instead of building it again.
+    overpouringSequence.DoPause();
     pourTween.Kill();
     pourTween = engine::Tween::Float(*this, fillAmount, 1.0f, (1.0f - fillAmount) * kSecondsToFill,
                                      [this](float value) { FillStep(value); })
@@ -320,6 +321,7 @@ void Zimbrel::StartSpill() {
     // The same drink spills the same way again: the kept sequence restarts without being rebuilt.
     if (recipe == spillRecipe_ && overpouringSequence.IsActive()) {
         overpouringSequence.DoRestart();
+        overpouringSequence.DoPlay();
         return;
     }
     overpouringSequence.Kill();

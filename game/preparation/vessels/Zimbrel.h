@@ -85,7 +85,7 @@ public:
     void StartPouring();
     void StopPouring();
     bool IsFilling() const { return pourTween.IsActive(); }
-    bool IsSpilling() const { return overpouringSequence.IsActive() && !overpouringSequence.IsComplete(); }
+    bool IsSpilling() const { return overpouringSequence.IsPlaying(); }
 
     void ResetState() override;
 
