@@ -1,9 +1,10 @@
 // Start-up time and peak memory: from process start to the first presented frame of the game itself (the
 // backend opened, the game loaded and its main menu drawn, over a fresh data folder) against an empty SDL
-// window opened in the same way, on SDL's pure CPU path (arg 0) and its default path (arg 1). Each
-// iteration starts this executable again as a child in one of the two modes; the child reports the moment
-// its first present returned through a pipe, then tears down and exits (its peak memory covers its whole
-// life).
+// window opened in the same way, on SDL's pure CPU path (arg 0) and its default path (arg 1). A later
+// launch is timed beside it: the same data folder kept from start to start (warmed by one start first, the
+// privacy question answered), so the pictures kept on disk are read back instead of rasterised. Each
+// iteration starts this executable again as a child in each mode; the child reports the moment its first
+// present returned through a pipe, then tears down and exits (its peak memory covers its whole life).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -56,12 +58,16 @@ int EmptyWindow() {
     return 0;
 }
 
-int GameFirstFrame() {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("zv_bench_start_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+// The game over `data` (a fresh folder, removed afterwards, when empty).
+int GameFirstFrame(std::filesystem::path data) {
+    const bool fresh = data.empty();
+    if (fresh) {
+        data = std::filesystem::temp_directory_path() / ("zv_bench_start_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+    }
     DataFolder::Override(data);
     BackendOptions options;
+    options.rasterCache = data / "raster-cache";
     options.window.width = 1920;
     options.window.height = 1080;
     options.window.vsync = false;
@@ -81,18 +87,19 @@ int GameFirstFrame() {
         ReportFirstPresent();
         backend->Detach();
     }
-    std::filesystem::remove_all(data);
+    backend.reset();  // the pictures still being written to the disk cache are finished
+    if (fresh) std::filesystem::remove_all(data);
     return 0;
 }
 
 // Runs this executable as a child in `mode`; the wall time from its start to its first present (negative
 // on failure) and its peak resident memory in MB.
-double TimeChild(const char* mode, double& peakMb) {
+double TimeChild(const char* mode, double& peakMb, const std::string& data = {}) {
     int fds[2];
     if (::pipe(fds) != 0) return -1;
     ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string writeEnd = std::to_string(fds[1]);
-    const char* argv[] = {"/proc/self/exe", "--child", mode, writeEnd.c_str(), nullptr};
+    const char* argv[] = {"/proc/self/exe", "--child", mode, writeEnd.c_str(), data.c_str(), nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
     const bool spawned = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
@@ -110,8 +117,9 @@ double TimeChild(const char* mode, double& peakMb) {
         .count();
 }
 
-// Each iteration starts the game's path and the empty window one after the other, so a busy machine slows
-// both alike; the reported time is the game's, the counters hold both and their ratio.
+// Each iteration starts the game's first launch, a later launch and the empty window one after the other,
+// so a busy machine slows them alike; the reported time is the first launch's, the counters hold all three
+// and their ratios.
 void BM_StartupGameAgainstEmptyWindow(benchmark::State& state) {
     if (state.range(0) == 0) {
         SdlWindow::UsePureSoftware();
@@ -120,25 +128,40 @@ void BM_StartupGameAgainstEmptyWindow(benchmark::State& state) {
         unsetenv("SDL_RENDER_DRIVER");
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     }
-    double gameMs = 0, emptyMs = 0, gamePeak = 0, emptyPeak = 0;
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("zv_bench_later_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(kept);
+    std::filesystem::create_directories(kept);
+    std::ofstream(kept / "preferences.json") << R"({"PrivacyConsent_production":0})";
+    double warmMb = 0;
+    const bool warmed = TimeChild("game", warmMb, kept.string()) >= 0;
+    double gameMs = 0, laterMs = 0, emptyMs = 0, gamePeak = 0, laterPeak = 0, emptyPeak = 0;
     for (auto _ : state) {
-        double gameMb = 0, emptyMb = 0;
-        const double game = TimeChild("game", gameMb), empty = TimeChild("empty", emptyMb);
-        if (game < 0 || empty < 0) {
+        double gameMb = 0, laterMb = 0, emptyMb = 0;
+        const double game = TimeChild("game", gameMb), later = TimeChild("game", laterMb, kept.string()),
+                     empty = TimeChild("empty", emptyMb);
+        if (!warmed || game < 0 || later < 0 || empty < 0) {
+            std::filesystem::remove_all(kept);
             state.SkipWithError("a child process failed (no display for the default path?)");
             return;
         }
         gameMs += game;
+        laterMs += later;
         emptyMs += empty;
         gamePeak = std::max(gamePeak, gameMb);
+        laterPeak = std::max(laterPeak, laterMb);
         emptyPeak = std::max(emptyPeak, emptyMb);
         state.SetIterationTime(game / 1000);
     }
+    std::filesystem::remove_all(kept);
     const double n = static_cast<double>(state.iterations());
     state.counters["game_ms"] = gameMs / n;
+    state.counters["later_ms"] = laterMs / n;
     state.counters["empty_window_ms"] = emptyMs / n;
     state.counters["ratio"] = gameMs / emptyMs;
+    state.counters["later_ratio"] = laterMs / emptyMs;
     state.counters["game_peak_mb"] = gamePeak;
+    state.counters["later_peak_mb"] = laterPeak;
     state.counters["empty_window_peak_mb"] = emptyPeak;
     state.counters["peak_ratio"] = gamePeak / std::max(1e-9, emptyPeak);
 }
@@ -152,9 +175,9 @@ BENCHMARK(BM_StartupGameAgainstEmptyWindow)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         reportFd = std::atoi(argv[3]);
-        return std::strcmp(argv[2], "empty") == 0 ? EmptyWindow() : GameFirstFrame();
+        return std::strcmp(argv[2], "empty") == 0 ? EmptyWindow() : GameFirstFrame(argv[4]);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -35,6 +35,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     b->window_ = SdlWindow::Open(options.window, error);
     if (!b->window_) return nullptr;
     b->sprites_ = std::make_unique<SpriteCache>(b->window_->renderer(), options.assets / "sprites");
+    b->sprites_->SetDiskCache(options.rasterCache);
     b->glyphs_ = std::make_unique<GlyphAtlas>(b->window_->renderer());
     b->canvas_ = std::make_unique<CanvasRenderer>(b->window_->renderer(), *b->sprites_, *b->glyphs_);
     b->platform_ = std::make_unique<SdlPlatform>(b->window_->window(), b->window_->renderer());

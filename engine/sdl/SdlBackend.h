@@ -24,6 +24,8 @@ struct BackendOptions {
     WindowOptions window;
     // The folder holding sprites/ and fonts/.
     std::filesystem::path assets;
+    // Where large rasterised pictures are kept between runs (empty: nowhere, every start rasterises).
+    std::filesystem::path rasterCache;
     Color background{0.08f, 0.06f, 0.05f, 1};
 };
 

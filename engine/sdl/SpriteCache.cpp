@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/TextureEffects.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/SvgSize.h"
@@ -114,6 +115,14 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+// The surface's rows, tightly packed, to `out`.
+void CopyRows(const SDL_Surface* s, uint8_t* out) {
+    const size_t row = static_cast<size_t>(s->w) * 4;
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(out + row * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, row);
+}
+
 // Width and height from a PNG's header chunk.
 bool PngSize(const std::filesystem::path& path, float& w, float& h) {
     std::ifstream in(path, std::ios::binary);
@@ -150,6 +159,88 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesFo
 
 SpriteCache::~SpriteCache() {
     Clear();
+}
+
+void SpriteCache::SetDiskCache(const std::filesystem::path& folder) {
+    disk_.reset();
+    if (!folder.empty()) disk_ = std::make_unique<RasterDiskCache>(folder);
+}
+
+void SpriteCache::FlushDiskCache() {
+    if (disk_) disk_->Flush();
+}
+
+bool SpriteCache::Keepable(const Entry& e, Size size) const {
+    return disk_ && e.svg && size.sliceWidth == 0 &&
+           static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight()) >= kBandPixels;
+}
+
+bool SpriteCache::KeyOf(Entry& e, Size size, RasterKey& key) {
+    if (!e.hashed) {
+        const auto bytes = Files::ReadText(e.path);
+        if (!bytes) return false;
+        e.sourceHash = RasterDiskCache::Hash(*bytes);
+        e.hashed = true;
+    }
+    key = {e.sourceHash, size.width, size.height, size.partX, size.partY, size.partWidth, size.partHeight,
+           static_cast<int32_t>(SpriteLook::Plain)};
+    return true;
+}
+
+std::optional<SpriteCache::DiskRead> SpriteCache::OpenOnDisk(Entry& e, Size size) {
+    DiskRead read{&e, size, {}, {}};
+    if (!Keepable(e, size) || !KeyOf(e, size, read.key)) return std::nullopt;
+    read.found = disk_->Open(read.key);
+    if (!read.found) return std::nullopt;
+    return read;
+}
+
+void SpriteCache::ReadFromDisk() {
+    for (DiskRead& read : reads_)
+        if (!FindLevel(*read.entry, read.size)) ReadLevel(read);  // one that fails is rasterised where met
+    reads_.clear();
+}
+
+SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read) {
+    const RasterKey& key = read.key;
+    // Read straight into the texture's own pixels: no surface on the way.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                             key.rasterWidth(), key.rasterHeight());
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool whole = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+    if (whole) {
+        whole = disk_->Read(key, read.found, pixels, pitch);
+        SDL_UnlockTexture(texture);
+    }
+    if (!whole) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    ++picturesRead_;
+    return AddLevel(*read.entry, read.size,
+                    Made(texture, key.rasterWidth(), key.rasterHeight(), 0, read.found.opaque()));
+}
+
+void SpriteCache::Keep(Entry& e, Size size, const SDL_Surface* surface, bool opaque) {
+    RasterKey key;
+    if (!KeyOf(e, size, key) || surface->w != key.rasterWidth() || surface->h != key.rasterHeight() ||
+        surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        return;
+    std::shared_ptr<uint8_t[]> buffer = RasterDiskCache::Buffer(key);
+    CopyRows(surface, buffer.get() + RasterDiskCache::PayloadOffset());
+    disk_->Store(key, std::move(buffer), opaque);
+}
+
+void SpriteCache::CopyBand(Job& band) {
+    const SDL_Surface* s = band.surface;
+    if (!band.keep || !s || s->w != band.size.rasterWidth() || s->h != band.rowTo - band.rowFrom ||
+        s->format->format != SDL_PIXELFORMAT_RGBA32)
+        return;
+    const size_t row = static_cast<size_t>(s->w) * 4;
+    CopyRows(s, band.keep.get() + RasterDiskCache::PayloadOffset() + row * static_cast<size_t>(band.rowFrom));
+    band.kept = true;
 }
 
 void SpriteCache::Clear() {
@@ -384,6 +475,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
 
 void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     jobs_.clear();
+    reads_.clear();
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
@@ -392,10 +484,15 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
+        if (auto read = OpenOnDisk(e, size)) {
+            reads_.push_back(std::move(*read));
+            continue;
+        }
         QueueBands(e, r, size);
     }
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
+        ReadFromDisk();
         return;
     }
     RunJobs();
@@ -412,6 +509,8 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
     std::shared_ptr<const std::string> text;
     if (bands > 1)
         if (auto read = Files::ReadText(e.path)) text = std::make_shared<const std::string>(std::move(*read));
+    std::shared_ptr<uint8_t[]> keep;
+    if (RasterKey key; Keepable(e, size) && KeyOf(e, size, key)) keep = RasterDiskCache::Buffer(key);
     const size_t first = jobs_.size();
     for (int band = 0; band < bands; ++band) {
         Job& j = jobs_.emplace_back();
@@ -422,6 +521,7 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
         j.rowFrom = size.rasterHeight() * band / bands;
         j.rowTo = size.rasterHeight() * (band + 1) / bands;
         j.svgText = text;
+        j.keep = keep;
         j.first = first;
     }
     jobs_[first].bands = jobs_[first].bandsLeft = bands;
@@ -445,6 +545,7 @@ void SpriteCache::RunJobs() {
                               : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
             if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
             j.opaque = j.surface && Opaque(j.surface);
+            CopyBand(j);
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 done.push_back(i);
@@ -461,6 +562,7 @@ void SpriteCache::RunJobs() {
         if (j.bands > 1)
             j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           j.size.rasterWidth(), j.size.rasterHeight());
+    ReadFromDisk();  // as are the pictures kept on disk
     for (size_t finished = 0; finished < jobs_.size(); finished += ready.size()) {
         ready.clear();
         {
@@ -494,6 +596,7 @@ void SpriteCache::PutBand(size_t k) {
         }
     }
     first.allOpaque = first.allOpaque && band.opaque;
+    first.allKept = first.allKept && band.kept;
     if (!whole && band.surface) {
         SDL_FreeSurface(band.surface);
         band.surface = nullptr;
@@ -515,6 +618,9 @@ void SpriteCache::FinishPicture(Job& first) {
     }
     if (made.texture) {
         AddLevel(e, first.size, made);
+        RasterKey key;
+        if (first.keep && first.allKept && KeyOf(e, first.size, key))
+            disk_->Store(key, std::move(first.keep), first.allOpaque);
     } else {
         WarnMissing(e, first.id,
                     first.failed ? std::string("cannot read ") + e.path.string() + ": " + SDL_GetError()
@@ -547,6 +653,7 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
         return nullptr;
     }
     const SpriteTexture plain = Upload(surface, 0);
+    if (plain.texture && Keepable(e, size)) Keep(e, size, surface, plain.opaque);
     SDL_FreeSurface(surface);
     if (!plain.texture) {
         WarnMissing(e, id, std::string("cannot make a texture: ") + SDL_GetError());
@@ -559,6 +666,8 @@ SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size 
                                             const SpriteBorder& border) {
     Level* level = FindLevel(e, size);
     if (!level) level = WhileResizing(e, size);
+    if (!level)
+        if (auto read = OpenOnDisk(e, size)) level = ReadLevel(*read);
     if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));
     return level;
 }

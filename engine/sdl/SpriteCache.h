@@ -6,10 +6,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/ui/Sprite.h"
 
 struct SDL_Renderer;
@@ -17,6 +19,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
 
 // A texture ready to draw; `pad` is the transparent margin some variants add on every side (in pixels).
 struct SpriteTexture {
@@ -70,7 +73,8 @@ struct SpriteVariant {
 // recently drawn go first, and a size of a picture not drawn for a while is dropped once another size of
 // it is drawn (after a resize), so memory stays bounded however often the window changes. While a
 // picture's drawn size keeps changing (an animated scale) it is rasterised at most every few frames and the
-// closest size is drawn scaled in between. A missing or
+// closest size is drawn scaled in between. Given a folder for it, the large plain pictures (backdrops) are
+// also kept on disk and read back on a later run instead of being rasterised again. A missing or
 // unreadable sprite draws a magenta-and-black checker and logs one warning naming it. Owns every texture
 // it made and the Sprite records it hands out (they live as long as the cache). Main thread only.
 class SpriteCache {
@@ -110,6 +114,12 @@ public:
     uint64_t texturesCreated() const { return texturesCreated_; }
     // Drops every texture (a renderer reset); sprite records stay valid.
     void Clear();
+    // Keeps large rasterised pictures in `folder` across runs (empty: not at all, the default).
+    void SetDiskCache(const std::filesystem::path& folder);
+    // Waits until the pictures being written to the disk cache are written.
+    void FlushDiskCache();
+    // Pictures read back from the disk cache so far.
+    uint64_t picturesReadFromDisk() const { return picturesRead_; }
 
 private:
     struct Size {
@@ -146,6 +156,8 @@ private:
         std::unique_ptr<Sprite> sprite;
         std::vector<Level> levels;
         uint64_t rasterisedAt = 0;  // the frame it was last rasterised in
+        uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
+        bool hashed = false;
     };
 
     Entry& Lookup(std::string_view id);
@@ -158,11 +170,13 @@ private:
         int rowFrom = 0;  // the band of rows it rasterises (the whole picture: 0 .. height)
         int rowTo = 0;
         std::shared_ptr<const std::string> svgText;  // read once for all bands of a picture (or none)
-        size_t first = 0;                            // the index of its picture's first band
+        std::shared_ptr<uint8_t[]> keep;  // the whole picture for the disk cache, each band's rows copied in
+        size_t first = 0;                 // the index of its picture's first band
         // Set by the worker that rasterised it.
         SDL_Surface* surface = nullptr;
         std::string error;
         bool opaque = false;
+        bool kept = false;  // its rows are in `keep`
         // On the first band, for the whole picture, kept by the main thread alone: the texture the bands
         // go into, how many bands there are and are still due, whether all are opaque, and the first
         // failure.
@@ -170,6 +184,7 @@ private:
         int bands = 0;
         int bandsLeft = 0;
         bool allOpaque = true;
+        bool allKept = true;
         bool failed = false;
         std::string failure;
     };
@@ -200,6 +215,27 @@ private:
     // A texture just made (nullptr: none), set up for drawing and counted.
     SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
     Level* AddLevel(Entry& entry, Size size, const SpriteTexture& plain);
+    // Whether a picture at `size` is worth keeping on disk (a large plain one, with a disk cache set).
+    bool Keepable(const Entry& entry, Size size) const;
+    // The disk cache's key for the entry at `size`; false when the file cannot be read to hash it.
+    static bool KeyOf(Entry& entry, Size size, RasterKey& key);
+    // A picture the disk cache holds, its header checked, its pixels still to read.
+    struct DiskRead {
+        Entry* entry = nullptr;
+        Size size;
+        RasterKey key;
+        RasterDiskCache::Found found;
+    };
+    // The disk cache's file for the entry at `size`, opened; none when it holds none (or a damaged one).
+    std::optional<DiskRead> OpenOnDisk(Entry& entry, Size size);
+    // The level read from an opened file (nullptr when it ends early).
+    Level* ReadLevel(DiskRead& read);
+    // The prefetched pictures found on disk, read into their textures.
+    void ReadFromDisk();
+    // Hands a rasterised picture to the disk cache.
+    void Keep(Entry& entry, Size size, const SDL_Surface* surface, bool opaque);
+    // A worker copies its band's rows into the picture's buffer for the disk cache.
+    static void CopyBand(Job& band);
     SpriteTexture Placeholder();
     void WarnMissing(Entry& entry, std::string_view id, const std::string& why);
     void Release(Level& level);
@@ -210,12 +246,15 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Job> jobs_;
+    std::vector<DiskRead> reads_;  // prefetched pictures to read from the disk cache
     SpriteTexture placeholder_;
     uint64_t texturesCreated_ = 0;
+    uint64_t picturesRead_ = 0;
     uint64_t frame_ = 1;
     uint64_t lastSweep_ = 0;
     size_t bytes_ = 0;
     size_t budget_ = size_t{32} << 20;
+    std::unique_ptr<RasterDiskCache> disk_;
 };
 
 }  // namespace engine

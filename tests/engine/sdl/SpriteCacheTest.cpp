@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "BackendFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Files.h"
 #include "engine/sdl/SpriteCache.h"
 
 namespace engine {
@@ -227,6 +230,146 @@ TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
     const SpriteTexture outline = cache.Get("ui/red", 64, 64, {SpriteLook::Outline});
     EXPECT_GT(outline.pad, 0);
     EXPECT_EQ(outline.width, a.width + 2 * outline.pad);
+}
+
+// Caches of their own over the backend's renderer and sprites, sharing one disk cache folder per test, so
+// a later cache is a later run of the game.
+class SpriteDiskCacheTest : public BackendFixture {
+protected:
+    static constexpr float kWide = 800, kTall = 700;  // large enough to be kept, and cut into bands
+
+    void SetUp() override {
+        BackendFixture::SetUp();
+        disk_ = folder_ / ("raster-cache-" + std::to_string(++runs_));
+        WriteBig("#3366cc");
+    }
+    void TearDown() override { std::filesystem::remove_all(disk_); }
+
+    static void WriteBig(const char* fill) {
+        std::ofstream(folder_ / "sprites" / "ui/big.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+            << R"(<circle cx="30" cy="30" r="28" fill=")" << fill
+            << R"("/><path d="M0 0 L100 37" stroke="#cc3300" stroke-width="3"/></svg>)";
+    }
+    std::unique_ptr<SpriteCache> Run() const {
+        auto cache = std::make_unique<SpriteCache>(backend_->window().renderer(), folder_ / "sprites");
+        cache->SetDiskCache(disk_);
+        return cache;
+    }
+    // The big picture from `cache`, through the banded prefetch or drawn where it is met.
+    static SpriteTexture Big(SpriteCache& cache, bool prefetch) {
+        if (prefetch) {
+            SpriteRequest requests[2];
+            requests[0].id = "ui/big";
+            requests[1].id = "ui/white";
+            requests[0].pixelWidth = kWide;
+            requests[0].pixelHeight = kTall;
+            requests[1].pixelWidth = requests[1].pixelHeight = 100;  // small: not kept
+            cache.Prefetch(requests);
+        }
+        return cache.Get("ui/big", kWide, kTall);
+    }
+    // Two windows' worth of the texture as the window shows them, covering all of it.
+    std::vector<uint32_t> Pixels(SDL_Texture* texture) const {
+        SDL_Renderer* r = backend_->window().renderer();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        std::vector<uint32_t> out;
+        for (const SDL_Rect from : {SDL_Rect{0, 0, w, h}, SDL_Rect{static_cast<int>(kWide) - w,
+                                                                   static_cast<int>(kTall) - h, w, h}}) {
+            SDL_RenderClear(r);
+            const SDL_Rect to{0, 0, w, h};
+            SDL_RenderCopy(r, texture, &from, &to);
+            std::vector<uint32_t> part(static_cast<size_t>(w) * static_cast<size_t>(h));
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, part.data(), w * 4);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    std::vector<std::filesystem::path> Files() const {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(disk_))
+            for (const auto& f : std::filesystem::directory_iterator(disk_)) files.push_back(f.path());
+        return files;
+    }
+
+    std::filesystem::path disk_;
+    static inline int runs_ = 0;
+};
+
+TEST_F(SpriteDiskCacheTest, APictureReadBackIsPixelIdenticalToItRasterised) {
+    for (const bool prefetch : {false, true}) {
+        std::filesystem::remove_all(disk_);
+        auto first = Run();
+        const std::vector<uint32_t> rasterised = Pixels(Big(*first, prefetch).texture);
+        first.reset();  // waits for the write
+        ASSERT_EQ(Files().size(), 1u) << prefetch;
+        for (const bool readByPrefetch : {false, true}) {
+            auto later = Run();
+            const SpriteTexture read = Big(*later, readByPrefetch);
+            EXPECT_EQ(later->picturesReadFromDisk(), 1u) << prefetch << readByPrefetch;
+            EXPECT_EQ(read.width, kWide);
+            EXPECT_EQ(read.height, kTall);
+            EXPECT_TRUE(Pixels(read.texture) == rasterised) << prefetch << readByPrefetch;
+        }
+    }
+    // Small pictures are not worth a file.
+    auto small = Run();
+    small->Get("ui/big", 300, 300);
+    small.reset();
+    EXPECT_EQ(Files().size(), 1u);
+}
+
+TEST_F(SpriteDiskCacheTest, ADamagedFileIsReportedDeletedAndMadeAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](std::string& b) { b.resize(b.size() / 2); }},
+        {"shorter than its header", [](std::string& b) { b.resize(10); }},
+        {"empty", [](std::string& b) { b.clear(); }},
+        {"longer", [](std::string& b) { b += "extra"; }},
+        {"magic", [](std::string& b) { b[0] = 'X'; }},
+        {"version", [](std::string& b) { b[8] ^= 0x40; }},
+        {"key", [](std::string& b) { b[20] ^= 1; }},
+        {"width", [](std::string& b) { b[52] ^= 1; }},
+        {"payload length", [](std::string& b) { b[64] ^= 4; }},
+    };
+    auto first = Run();
+    const std::vector<uint32_t> rasterised = Pixels(Big(*first, true).texture);
+    first.reset();
+    ASSERT_EQ(Files().size(), 1u);
+    const std::filesystem::path file = Files()[0];
+    const auto sound = engine::Files::ReadText(file);
+    ASSERT_TRUE(sound);
+    for (const Case& c : cases) {
+        std::string bytes = *sound;
+        c.damage(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        LogCapture log;
+        auto later = Run();
+        const SpriteTexture drawn = Big(*later, true);
+        EXPECT_EQ(later->picturesReadFromDisk(), 0u) << c.what;
+        EXPECT_TRUE(Pixels(drawn.texture) == rasterised) << c.what;
+        later.reset();
+        const auto warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_NE(warnings[0].find(file.filename().string()), std::string::npos) << warnings[0];
+        EXPECT_TRUE(engine::Files::ReadText(file) == sound) << c.what;  // written again, whole
+    }
+}
+
+TEST_F(SpriteDiskCacheTest, AChangedSourceFileIsNotServedFromAnOldEntry) {
+    auto first = Run();
+    Big(*first, false);
+    first.reset();
+    WriteBig("#ffcc00");
+    auto later = Run();
+    const std::vector<uint32_t> shown = Pixels(Big(*later, false).texture);
+    EXPECT_EQ(later->picturesReadFromDisk(), 0u);
+    auto fresh = std::make_unique<SpriteCache>(backend_->window().renderer(), folder_ / "sprites");
+    EXPECT_TRUE(shown == Pixels(Big(*fresh, false).texture));
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// What a cached picture was rasterised from and at: the source file's bytes (hashed), the size it is drawn
+// at, the part of it rasterised (width 0: all) and the look. Any change names another file.
+struct RasterKey {
+    uint64_t source = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t partX = 0;
+    int32_t partY = 0;
+    int32_t partWidth = 0;
+    int32_t partHeight = 0;
+    int32_t look = 0;
+    int32_t rasterWidth() const { return partWidth > 0 ? partWidth : width; }
+    int32_t rasterHeight() const { return partWidth > 0 ? partHeight : height; }
+    bool operator==(const RasterKey&) const = default;
+};
+
+// Large rasterised pictures kept on disk between runs, so a later start reads a backdrop's pixels instead
+// of rasterising them again. One file per key, named by the key's hash (nothing from outside becomes a
+// path): a header (magic, version, the whole key, the size, the payload length) and then the RGBA32 rows,
+// tightly packed, as a texture takes them. A file that fails any check is reported once by name, deleted
+// and made again. Writes happen on threads of their own, atomically, and the folder is kept under a byte
+// limit by dropping the least recently used files. Owns its writer threads (joined when it goes).
+class RasterDiskCache {
+public:
+    explicit RasterDiskCache(std::filesystem::path folder, uint64_t limitBytes = uint64_t{64} << 20);
+    ~RasterDiskCache();
+    RasterDiskCache(const RasterDiskCache&) = delete;
+    RasterDiskCache& operator=(const RasterDiskCache&) = delete;
+
+    // 64-bit FNV-1a.
+    static uint64_t Hash(std::string_view bytes, uint64_t seed = 14695981039346656037ull);
+
+    // An entry found on disk whose header is sound, ready for its rows to be read.
+    class Found {
+    public:
+        bool opaque() const { return opaque_; }
+        explicit operator bool() const { return file_ != nullptr; }
+
+    private:
+        friend class RasterDiskCache;
+        struct Close {
+            void operator()(std::FILE* f) const { std::fclose(f); }
+        };
+        std::unique_ptr<std::FILE, Close> file_;
+        bool opaque_ = false;
+    };
+    // The entry for `key`; empty when there is none, or when it is damaged (then warned about and deleted).
+    Found Open(const RasterKey& key);
+    // Reads the rows of an opened entry into `pixels` (rows `pitch` bytes apart); false (warned about,
+    // deleted) when the file ends early.
+    bool Read(const RasterKey& key, Found& found, void* pixels, int pitch);
+
+    // The buffer a picture of `key`'s size is rasterised into before Store: room for the header, then
+    // the rows at Payload().
+    static std::shared_ptr<uint8_t[]> Buffer(const RasterKey& key);
+    static size_t PayloadOffset();
+    // Writes the picture in `buffer` (from Buffer, its rows filled in) on a thread of its own.
+    void Store(const RasterKey& key, std::shared_ptr<uint8_t[]> buffer, bool opaque);
+    // Waits for the writes under way.
+    void Flush();
+
+    std::filesystem::path PathOf(const RasterKey& key) const;
+
+private:
+    void Write(const RasterKey& key, const std::shared_ptr<uint8_t[]>& buffer, bool opaque);
+    void Damaged(const RasterKey& key, std::string_view why);
+    void KeepWithinLimit();
+
+    std::filesystem::path folder_;
+    uint64_t limit_;
+    std::mutex mutex_;  // guards writers_ and the trimming of the folder
+    std::vector<std::thread> writers_;
+};
+
+}  // namespace engine
