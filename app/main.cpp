@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
 
     engine::BackendOptions options;
     options.assets = assets.folder;
-    if (const auto data = engine::DataFolder::Path(); !data.empty()) options.rasterCache = data / "raster-cache";
+    if (const auto data = engine::DataFolder::Path(); !data.empty())
+        options.rasterCache = data / "raster-cache";
     options.window.title = game::GameIdentity::kName;
     options.window.fullscreen = flags.fullscreen;
     if (!flags.screenshot.empty()) {

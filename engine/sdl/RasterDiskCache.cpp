@@ -172,7 +172,8 @@ void RasterDiskCache::Write(const RasterKey& key, const std::shared_ptr<uint8_t[
     std::filesystem::create_directories(folder_, error);
     const std::filesystem::path path = PathOf(key);
     Files::RemoveStaleTemporaries(path);
-    const std::string_view bytes(reinterpret_cast<const char*>(buffer.get()), kHeaderBytes + PayloadBytes(key));
+    const std::string_view bytes(reinterpret_cast<const char*>(buffer.get()),
+                                 kHeaderBytes + PayloadBytes(key));
     if (Files::WriteAtomic(path, bytes)) KeepWithinLimit();
 }
 

@@ -182,8 +182,8 @@ bool SpriteCache::KeyOf(Entry& e, Size size, RasterKey& key) {
         e.sourceHash = RasterDiskCache::Hash(*bytes);
         e.hashed = true;
     }
-    key = {e.sourceHash, size.width, size.height, size.partX, size.partY, size.partWidth, size.partHeight,
-           static_cast<int32_t>(SpriteLook::Plain)};
+    key = {e.sourceHash, size.width,     size.height,     size.partX,
+           size.partY,   size.partWidth, size.partHeight, static_cast<int32_t>(SpriteLook::Plain)};
     return true;
 }
 

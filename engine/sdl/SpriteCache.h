@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +19,6 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
-
 
 // A texture ready to draw; `pad` is the transparent margin some variants add on every side (in pixels).
 struct SpriteTexture {
