@@ -1,5 +1,3 @@
-#include "engine/sdl/RasterDiskCache.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/sdl/RasterDiskCache.h"
 #include "support/TestTemp.h"
 
 namespace engine {
