@@ -18,6 +18,8 @@ constexpr uint32_t kVersion = 1;
 constexpr uint32_t kOpaque = 1;
 constexpr size_t kHeaderBytes = 72;
 constexpr const char* kExtension = ".raster";
+// Rows are read this many bytes at a time: small enough to stay in the cache on their way to the texture.
+constexpr size_t kBandBytes = 256 * 1024;
 
 using Header = std::array<uint8_t, kHeaderBytes>;
 
@@ -126,20 +128,22 @@ RasterDiskCache::Found RasterDiskCache::Open(const RasterKey& key) {
     return found;
 }
 
-bool RasterDiskCache::Read(const RasterKey& key, Found& found, void* pixels, int pitch) {
+bool RasterDiskCache::Read(const RasterKey& key, Found& found, const Band& band) {
     if (!found) return false;
     const auto row = static_cast<size_t>(key.rasterWidth()) * 4;
-    auto* out = static_cast<uint8_t*>(pixels);
-    bool whole = true;
-    if (static_cast<size_t>(pitch) == row) {
-        whole = std::fread(out, 1, row * key.rasterHeight(), found.file_.get()) == row * key.rasterHeight();
-    } else {
-        for (int y = 0; whole && y < key.rasterHeight(); ++y)
-            whole = std::fread(out + static_cast<size_t>(y) * pitch, 1, row, found.file_.get()) == row;
+    const int rows = static_cast<int>(std::clamp<size_t>(kBandBytes / std::max<size_t>(row, 1), 1,
+                                                         static_cast<size_t>(key.rasterHeight())));
+    band_.resize(row * static_cast<size_t>(rows));
+    bool whole = true, taken = true;
+    for (int y = 0; whole && taken && y < key.rasterHeight(); y += rows) {
+        const int n = std::min(rows, key.rasterHeight() - y);
+        const size_t bytes = row * static_cast<size_t>(n);
+        whole = std::fread(band_.data(), 1, bytes, found.file_.get()) == bytes;
+        taken = whole && band(y, n, band_.data());
     }
     found.file_.reset();
     if (!whole) Damaged(key, "ends early");
-    return whole;
+    return whole && taken;
 }
 
 size_t RasterDiskCache::PayloadOffset() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -59,9 +60,11 @@ public:
     };
     // The entry for `key`; empty when there is none, or when it is damaged (then warned about and deleted).
     Found Open(const RasterKey& key);
-    // Reads the rows of an opened entry into `pixels` (rows `pitch` bytes apart); false (warned about,
-    // deleted) when the file ends early.
-    bool Read(const RasterKey& key, Found& found, void* pixels, int pitch);
+    // Reads the rows of an opened entry a band at a time into one small buffer kept for reading, handing
+    // each band to `band` (its first row, its row count and the rows, tightly packed), so no whole picture
+    // is held on the way; false when `band` refuses one, or (warned about, deleted) when the file ends early.
+    using Band = std::function<bool(int row, int rows, const uint8_t* pixels)>;
+    bool Read(const RasterKey& key, Found& found, const Band& band);
 
     // The buffer a picture of `key`'s size is rasterised into before Store: room for the header, then
     // the rows at Payload().
@@ -83,6 +86,7 @@ private:
     uint64_t limit_;
     std::mutex mutex_;  // guards writers_ and the trimming of the folder
     std::vector<std::thread> writers_;
+    std::vector<uint8_t> band_;  // the rows being read
 };
 
 }  // namespace engine

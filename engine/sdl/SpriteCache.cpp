@@ -203,17 +203,14 @@ void SpriteCache::ReadFromDisk() {
 
 SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read) {
     const RasterKey& key = read.key;
-    // Read straight into the texture's own pixels: no surface on the way.
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    // Band by band into the texture: a streaming texture would keep a copy of the whole picture.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              key.rasterWidth(), key.rasterHeight());
     if (!texture) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool whole = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (whole) {
-        whole = disk_->Read(key, read.found, pixels, pitch);
-        SDL_UnlockTexture(texture);
-    }
+    const bool whole = disk_->Read(key, read.found, [&](int row, int rows, const uint8_t* pixels) {
+        const SDL_Rect band{0, row, key.rasterWidth(), rows};
+        return SDL_UpdateTexture(texture, &band, pixels, key.rasterWidth() * 4) == 0;
+    });
     if (!whole) {
         SDL_DestroyTexture(texture);
         return nullptr;
