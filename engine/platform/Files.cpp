@@ -105,17 +105,23 @@ std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::filesystem::path
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = TempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Cannot write " + path.string() + ": " + ErrnoText());
-        return false;
-    }
-    std::string failure;
-    if (!WriteAll(fd, bytes))
-        failure = "write failed: " + ErrnoText();
-    else if (::fsync(fd) != 0)
-        failure = "flush failed: " + ErrnoText();
+    std::filesystem::path temp;
+    const int fd = OpenTemporary(path, temp);
+    if (fd < 0) return false;
+    return CommitTemporary(fd, temp, path,
+                           WriteAll(fd, bytes) ? std::string() : "write failed: " + ErrnoText());
+}
+
+int Files::OpenTemporary(const std::filesystem::path& path, std::filesystem::path& temp) {
+    temp = TempPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) Log::Error("Cannot write " + path.string() + ": " + ErrnoText());
+    return fd;
+}
+
+bool Files::CommitTemporary(int fd, const std::filesystem::path& temp, const std::filesystem::path& path,
+                            std::string failure) {
+    if (failure.empty() && ::fsync(fd) != 0) failure = "flush failed: " + ErrnoText();
     if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText();
     if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
         failure = "rename failed: " + ErrnoText();

@@ -107,28 +107,29 @@ void CanvasRenderer::Draw(int screenHeight) {
     for (size_t i = 1; i < canvases_.size(); ++i)
         for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder() > canvases_[j]->sortingOrder(); --j)
             std::swap(canvases_[j - 1], canvases_[j]);
-    for (Canvas* c : canvases_) {
-        // One walk gives every frame, group alpha and clip; then the pictures they need, so a screen of
-        // new pictures is rasterised at once.
-        items_.clear();
-        c->CollectDrawList(items_);
-        colors_.clear();
-        requests_.clear();
-        shading_.clear();
-        for (const DrawItem& item : items_) {
-            Color color = item.graphic->color() * item.graphic->tint();
-            color.a *= item.groupAlpha;
-            colors_.push_back(color);
-            SpriteRequest r;
-            if (color.a > 0 && PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
-            if (color.a > 0 && item.graphic->kind() == GraphicKind::Gradient) {
-                const auto* gradient = static_cast<const GradientRect*>(item.graphic);
-                if (!gradient->GeometryReady()) shading_.push_back(gradient);
-            }
+    // One walk of every canvas gives every frame, group alpha and clip; then the pictures and glyphs they
+    // need, so a screen of new pictures is rasterised at once and no glyph reaches an atlas page after
+    // draws from that page were queued (which makes a GPU renderer stop and wait mid-frame).
+    items_.clear();
+    for (Canvas* c : canvases_) c->CollectDrawList(items_);
+    colors_.clear();
+    requests_.clear();
+    shading_.clear();
+    for (const DrawItem& item : items_) {
+        Color color = item.graphic->color() * item.graphic->tint();
+        color.a *= item.groupAlpha;
+        colors_.push_back(color);
+        if (color.a <= 0) continue;
+        SpriteRequest r;
+        if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
+        if (item.graphic->kind() == GraphicKind::Gradient) {
+            const auto* gradient = static_cast<const GradientRect*>(item.graphic);
+            if (!gradient->GeometryReady()) shading_.push_back(gradient);
         }
-        Prepare();
-        for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
+        if (item.graphic->kind() == GraphicKind::Text) PrepareGlyphs(static_cast<Text&>(*item.graphic), item);
     }
+    Prepare();
+    for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
@@ -648,10 +649,26 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
     fill(current);
 }
 
+Font* CanvasRenderer::FontOf(Text& text) {
+    return text.font() ? text.font().get() : Text::defaultFont().get();
+}
+
+const AtlasGlyph& CanvasRenderer::GlyphOf(const Font& font, const LaidGlyph& g, float pixelScale) {
+    return glyphs_.Glyph(font.path(), g.style, GlyphAtlas::PixelSize(g.size * pixelScale), g.codePoint);
+}
+
+void CanvasRenderer::PrepareGlyphs(Text& text, const DrawItem& item) {
+    const Font* font = FontOf(text);
+    if (!font) return;
+    const float pixelScale = ScaleY(item.frame.world);
+    for (const LaidGlyph& g : text.layout().glyphs)
+        if (g.visible && g.spriteIndex < 0) GlyphOf(*font, g, pixelScale);
+}
+
 void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
     const TextLayoutResult& layout = text.layout();
     if (layout.glyphs.empty()) return;
-    Font* font = text.font() ? text.font().get() : Text::defaultFont().get();
+    const Font* font = FontOf(text);
     if (!font) return;
     const ParsedText& parsed = text.parsed();
     const Rect& rect = pass.frame.rect;
@@ -684,7 +701,7 @@ void CanvasRenderer::DrawText(Text& text, const Pass& pass) {
             continue;
         }
         const int pixels = GlyphAtlas::PixelSize(g.size * pixelScale);
-        const AtlasGlyph& a = glyphs_.Glyph(font->path(), g.style, pixels, g.codePoint);
+        const AtlasGlyph& a = GlyphOf(*font, g, pixelScale);
         if (a.empty) continue;
         if (a.page != page) {
             Flush(page);

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Font;
 class GlyphAtlas;
 class GradientRect;
 class Graphic;
@@ -21,6 +22,8 @@ class Image;
 class Material;
 class RawImage;
 class Text;
+struct AtlasGlyph;
+struct LaidGlyph;
 
 // Draws the canvas trees with SDL's renderer: root canvases by sorting order, each tree back to front.
 // Images become triangles (SDL_RenderGeometry) with the world matrix applied, so rotation, scale, slicing and
@@ -63,6 +66,10 @@ private:
     void DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,
                                  const Pass& pass);
     void DrawText(Text& text, const Pass& pass);
+    static Font* FontOf(Text& text);
+    const AtlasGlyph& GlyphOf(const Font& font, const LaidGlyph& g, float pixelScale);
+    // Puts the glyphs a text draws into the atlas before anything of the frame is drawn.
+    void PrepareGlyphs(Text& text, const DrawItem& item);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -83,9 +84,7 @@ bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
     if (!fresh.texture) return false;
     ++texturesCreated_;
     SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
-    // A new page starts transparent.
-    std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), kPageSize * 4);
+    // Not cleared: each glyph brings the transparent texels around it (see Upload).
     pages_.push_back(fresh);
     Page& p = pages_.back();
     page = &p;
@@ -94,6 +93,20 @@ bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
     p.shelfX = w + kGap;
     p.shelfHeight = h;
     return true;
+}
+
+void GlyphAtlas::Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch) {
+    // The glyph with a ring of transparent texels, which is all that filtering reads beside it: a fresh
+    // page's texels are undefined on some renderers, and clearing whole pages costs a megabyte each. The
+    // ring lies in the gaps between glyphs and shelves, so it never covers another glyph.
+    const int x0 = std::max(0, g.x - kGap), y0 = std::max(0, g.y - kGap);
+    const int x1 = std::min(kPageSize, g.x + g.width + kGap), y1 = std::min(kPageSize, g.y + g.height + kGap);
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+    ring_.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
+    for (int y = 0; y < g.height; ++y)
+        std::memcpy(ring_.data() + static_cast<size_t>(g.y - y0 + y) * area.w + (g.x - x0),
+                    pixels + static_cast<ptrdiff_t>(y) * pitch, static_cast<size_t>(g.width) * 4);
+    SDL_UpdateTexture(page, &area, ring_.data(), area.w * 4);
 }
 
 const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, int pixelSize, char32_t cp) {
@@ -138,9 +151,8 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
         g.pageWidth = kPageSize;
         g.pageHeight = kPageSize;
         g.empty = false;
-        const SDL_Rect dst{px, py, g.width, g.height};
-        const auto* src = static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4;
-        SDL_UpdateTexture(page->texture, &dst, src, argb->pitch);
+        Upload(page->texture, g, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
+               argb->pitch);
     }
     SDL_FreeSurface(argb);
     return g;

@@ -76,11 +76,14 @@ private:
 
     Face* OpenFace(const std::string& path, FontStyle style, int pixelSize);
     bool Pack(int w, int h, Page*& page, int& x, int& y);
+    // Puts the glyph's pixels (rows `pitch` bytes apart) at its place in the page.
+    void Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch);
 
     SDL_Renderer* renderer_;
     std::map<FaceKey, Face, FaceLess> faces_;
     std::vector<Page> pages_;
     AtlasGlyph none_;
+    std::vector<uint32_t> ring_;  // a glyph on its way to its page
     uint64_t texturesCreated_ = 0;
 };
 

@@ -1,10 +1,15 @@
 #include "engine/sdl/RasterDiskCache.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -18,6 +23,8 @@ constexpr uint32_t kVersion = 1;
 constexpr uint32_t kOpaque = 1;
 constexpr size_t kHeaderBytes = 72;
 constexpr const char* kExtension = ".raster";
+// Rows are read this many bytes at a time: small enough to stay in the cache on their way to the texture.
+constexpr size_t kBandBytes = 256 * 1024;
 
 using Header = std::array<uint8_t, kHeaderBytes>;
 
@@ -31,6 +38,19 @@ T Get(const Header& h, size_t at) {
     T value{};
     std::memcpy(&value, h.data() + at, sizeof value);
     return value;
+}
+
+// All of `bytes` at `offset` (pwrite: threads writing other parts of the file do not get in the way).
+bool WriteAt(int fd, uint64_t offset, const uint8_t* bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::pwrite(fd, bytes, count, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        offset += static_cast<uint64_t>(written);
+        count -= static_cast<size_t>(written);
+    }
+    return true;
 }
 
 uint64_t PayloadBytes(const RasterKey& key) {
@@ -126,34 +146,60 @@ RasterDiskCache::Found RasterDiskCache::Open(const RasterKey& key) {
     return found;
 }
 
-bool RasterDiskCache::Read(const RasterKey& key, Found& found, void* pixels, int pitch) {
+bool RasterDiskCache::Read(const RasterKey& key, Found& found, const Band& band) {
     if (!found) return false;
     const auto row = static_cast<size_t>(key.rasterWidth()) * 4;
-    auto* out = static_cast<uint8_t*>(pixels);
-    bool whole = true;
-    if (static_cast<size_t>(pitch) == row) {
-        whole = std::fread(out, 1, row * key.rasterHeight(), found.file_.get()) == row * key.rasterHeight();
-    } else {
-        for (int y = 0; whole && y < key.rasterHeight(); ++y)
-            whole = std::fread(out + static_cast<size_t>(y) * pitch, 1, row, found.file_.get()) == row;
+    const int rows = static_cast<int>(std::clamp<size_t>(kBandBytes / std::max<size_t>(row, 1), 1,
+                                                         static_cast<size_t>(key.rasterHeight())));
+    band_.resize(row * static_cast<size_t>(rows));
+    bool whole = true, taken = true;
+    for (int y = 0; whole && taken && y < key.rasterHeight(); y += rows) {
+        const int n = std::min(rows, key.rasterHeight() - y);
+        const size_t bytes = row * static_cast<size_t>(n);
+        whole = std::fread(band_.data(), 1, bytes, found.file_.get()) == bytes;
+        taken = whole && band(y, n, band_.data());
     }
     found.file_.reset();
     if (!whole) Damaged(key, "ends early");
-    return whole;
+    return whole && taken;
 }
 
-size_t RasterDiskCache::PayloadOffset() {
-    return kHeaderBytes;
+RasterDiskCache::Pending::~Pending() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
 }
 
-std::shared_ptr<uint8_t[]> RasterDiskCache::Buffer(const RasterKey& key) {
-    // Not zeroed: every byte is written before Store.
-    return std::shared_ptr<uint8_t[]>(new uint8_t[kHeaderBytes + PayloadBytes(key)]);
+bool RasterDiskCache::Pending::Write(int row, int rows, const void* pixels, int pitch) {
+    const auto width = static_cast<size_t>(key_.rasterWidth()) * 4;
+    if (fd_ < 0 || row < 0 || rows < 0 || row + rows > key_.rasterHeight() || pitch < 0 ||
+        static_cast<size_t>(pitch) < width)
+        return false;
+    const auto* from = static_cast<const uint8_t*>(pixels);
+    const uint64_t at = kHeaderBytes + width * static_cast<size_t>(row);
+    if (static_cast<size_t>(pitch) == width) return WriteAt(fd_, at, from, width * static_cast<size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+        if (!WriteAt(fd_, at + width * static_cast<size_t>(y), from + static_cast<size_t>(y) * pitch, width))
+            return false;
+    return true;
 }
 
-void RasterDiskCache::Store(const RasterKey& key, std::shared_ptr<uint8_t[]> buffer, bool opaque) {
+std::shared_ptr<RasterDiskCache::Pending> RasterDiskCache::Begin(const RasterKey& key) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::shared_ptr<Pending> pending(new Pending());
+    pending->key_ = key;
+    pending->path_ = PathOf(key);
+    Files::RemoveStaleTemporaries(pending->path_);
+    pending->fd_ = Files::OpenTemporary(pending->path_, pending->temp_);
+    if (pending->fd_ < 0) return nullptr;
+    return pending;
+}
+
+void RasterDiskCache::Finish(std::shared_ptr<Pending> pending, bool opaque) {
+    if (!pending || pending->fd_ < 0) return;
     const std::lock_guard<std::mutex> lock(mutex_);
-    writers_.emplace_back([this, key, buffer = std::move(buffer), opaque] { Write(key, buffer, opaque); });
+    writers_.emplace_back([this, pending = std::move(pending), opaque] { Commit(*pending, opaque); });
 }
 
 void RasterDiskCache::Flush() {
@@ -165,16 +211,13 @@ void RasterDiskCache::Flush() {
     for (std::thread& t : writers) t.join();
 }
 
-void RasterDiskCache::Write(const RasterKey& key, const std::shared_ptr<uint8_t[]>& buffer, bool opaque) {
-    const Header h = HeaderOf(key, opaque);
-    std::memcpy(buffer.get(), h.data(), h.size());
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::filesystem::path path = PathOf(key);
-    Files::RemoveStaleTemporaries(path);
-    const std::string_view bytes(reinterpret_cast<const char*>(buffer.get()),
-                                 kHeaderBytes + PayloadBytes(key));
-    if (Files::WriteAtomic(path, bytes)) KeepWithinLimit();
+void RasterDiskCache::Commit(Pending& pending, bool opaque) {
+    const Header h = HeaderOf(pending.key_, opaque);
+    const bool written = WriteAt(pending.fd_, 0, h.data(), h.size());
+    const int fd = std::exchange(pending.fd_, -1);
+    const std::string failure =
+        written ? std::string() : std::string("write failed: ") + std::strerror(errno);
+    if (Files::CommitTemporary(fd, pending.temp_, pending.path_, failure)) KeepWithinLimit();
 }
 
 void RasterDiskCache::KeepWithinLimit() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -32,7 +33,8 @@ struct RasterKey {
 // path): a header (magic, version, the whole key, the size, the payload length) and then the RGBA32 rows,
 // tightly packed, as a texture takes them. A file that fails any check is reported once by name, deleted
 // and made again. Writes happen on threads of their own, atomically, and the folder is kept under a byte
-// limit by dropping the least recently used files. Owns its writer threads (joined when it goes).
+// limit by dropping the least recently used files. Owns its writer threads (joined when it goes). Reading is
+// for one thread at a time; pictures on their way to the disk may be written from any.
 class RasterDiskCache {
 public:
     explicit RasterDiskCache(std::filesystem::path folder, uint64_t limitBytes = uint64_t{64} << 20);
@@ -59,23 +61,43 @@ public:
     };
     // The entry for `key`; empty when there is none, or when it is damaged (then warned about and deleted).
     Found Open(const RasterKey& key);
-    // Reads the rows of an opened entry into `pixels` (rows `pitch` bytes apart); false (warned about,
-    // deleted) when the file ends early.
-    bool Read(const RasterKey& key, Found& found, void* pixels, int pitch);
+    // Reads the rows of an opened entry a band at a time into one small buffer kept for reading, handing
+    // each band to `band` (its first row, its row count and the rows, tightly packed), so no whole picture
+    // is held on the way; false when `band` refuses one, or (warned about, deleted) when the file ends early.
+    using Band = std::function<bool(int row, int rows, const uint8_t* pixels)>;
+    bool Read(const RasterKey& key, Found& found, const Band& band);
 
-    // The buffer a picture of `key`'s size is rasterised into before Store: room for the header, then
-    // the rows at Payload().
-    static std::shared_ptr<uint8_t[]> Buffer(const RasterKey& key);
-    static size_t PayloadOffset();
-    // Writes the picture in `buffer` (from Buffer, its rows filled in) on a thread of its own.
-    void Store(const RasterKey& key, std::shared_ptr<uint8_t[]> buffer, bool opaque);
+    // A picture on its way to the disk: its rows go straight into a temporary file as they are made (from
+    // any thread, each band of rows at its place), so no copy of the whole picture is held; Finish gives it
+    // its name. Dropped unfinished, the temporary file goes.
+    class Pending {
+    public:
+        ~Pending();
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+        // Writes `rows` rows from row `row` on, `pitch` bytes apart in `pixels`; false when they do not
+        // fit the picture or the file cannot take them.
+        bool Write(int row, int rows, const void* pixels, int pitch);
+
+    private:
+        friend class RasterDiskCache;
+        Pending() = default;
+        RasterKey key_;
+        std::filesystem::path path_;
+        std::filesystem::path temp_;
+        int fd_ = -1;
+    };
+    // A pending picture for `key`; nullptr when its file cannot be made (an error is logged).
+    std::shared_ptr<Pending> Begin(const RasterKey& key);
+    // Writes the header and names the file on a thread of its own; every row must have been written.
+    void Finish(std::shared_ptr<Pending> pending, bool opaque);
     // Waits for the writes under way.
     void Flush();
 
     std::filesystem::path PathOf(const RasterKey& key) const;
 
 private:
-    void Write(const RasterKey& key, const std::shared_ptr<uint8_t[]>& buffer, bool opaque);
+    void Commit(Pending& pending, bool opaque);
     void Damaged(const RasterKey& key, std::string_view why);
     void KeepWithinLimit();
 
@@ -83,6 +105,7 @@ private:
     uint64_t limit_;
     std::mutex mutex_;  // guards writers_ and the trimming of the folder
     std::vector<std::thread> writers_;
+    std::vector<uint8_t> band_;  // the rows being read
 };
 
 }  // namespace engine

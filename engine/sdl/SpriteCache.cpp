@@ -115,14 +115,6 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
-// The surface's rows, tightly packed, to `out`.
-void CopyRows(const SDL_Surface* s, uint8_t* out) {
-    const size_t row = static_cast<size_t>(s->w) * 4;
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(out + row * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, row);
-}
-
 // Width and height from a PNG's header chunk.
 bool PngSize(const std::filesystem::path& path, float& w, float& h) {
     std::ifstream in(path, std::ios::binary);
@@ -203,17 +195,14 @@ void SpriteCache::ReadFromDisk() {
 
 SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read) {
     const RasterKey& key = read.key;
-    // Read straight into the texture's own pixels: no surface on the way.
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    // Band by band into the texture: a streaming texture would keep a copy of the whole picture.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              key.rasterWidth(), key.rasterHeight());
     if (!texture) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool whole = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (whole) {
-        whole = disk_->Read(key, read.found, pixels, pitch);
-        SDL_UnlockTexture(texture);
-    }
+    const bool whole = disk_->Read(key, read.found, [&](int row, int rows, const uint8_t* pixels) {
+        const SDL_Rect band{0, row, key.rasterWidth(), rows};
+        return SDL_UpdateTexture(texture, &band, pixels, key.rasterWidth() * 4) == 0;
+    });
     if (!whole) {
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -228,9 +217,9 @@ void SpriteCache::Keep(Entry& e, Size size, const SDL_Surface* surface, bool opa
     if (!KeyOf(e, size, key) || surface->w != key.rasterWidth() || surface->h != key.rasterHeight() ||
         surface->format->format != SDL_PIXELFORMAT_RGBA32)
         return;
-    std::shared_ptr<uint8_t[]> buffer = RasterDiskCache::Buffer(key);
-    CopyRows(surface, buffer.get() + RasterDiskCache::PayloadOffset());
-    disk_->Store(key, std::move(buffer), opaque);
+    if (auto pending = disk_->Begin(key);
+        pending && pending->Write(0, surface->h, surface->pixels, surface->pitch))
+        disk_->Finish(std::move(pending), opaque);
 }
 
 void SpriteCache::CopyBand(Job& band) {
@@ -238,9 +227,7 @@ void SpriteCache::CopyBand(Job& band) {
     if (!band.keep || !s || s->w != band.size.rasterWidth() || s->h != band.rowTo - band.rowFrom ||
         s->format->format != SDL_PIXELFORMAT_RGBA32)
         return;
-    const size_t row = static_cast<size_t>(s->w) * 4;
-    CopyRows(s, band.keep.get() + RasterDiskCache::PayloadOffset() + row * static_cast<size_t>(band.rowFrom));
-    band.kept = true;
+    band.kept = band.keep->Write(band.rowFrom, s->h, s->pixels, s->pitch);
 }
 
 void SpriteCache::Clear() {
@@ -509,8 +496,8 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
     std::shared_ptr<const std::string> text;
     if (bands > 1)
         if (auto read = Files::ReadText(e.path)) text = std::make_shared<const std::string>(std::move(*read));
-    std::shared_ptr<uint8_t[]> keep;
-    if (RasterKey key; Keepable(e, size) && KeyOf(e, size, key)) keep = RasterDiskCache::Buffer(key);
+    std::shared_ptr<RasterDiskCache::Pending> keep;
+    if (RasterKey key; Keepable(e, size) && KeyOf(e, size, key)) keep = disk_->Begin(key);
     const size_t first = jobs_.size();
     for (int band = 0; band < bands; ++band) {
         Job& j = jobs_.emplace_back();
@@ -618,9 +605,7 @@ void SpriteCache::FinishPicture(Job& first) {
     }
     if (made.texture) {
         AddLevel(e, first.size, made);
-        RasterKey key;
-        if (first.keep && first.allKept && KeyOf(e, first.size, key))
-            disk_->Store(key, std::move(first.keep), first.allOpaque);
+        if (first.keep && first.allKept) disk_->Finish(std::move(first.keep), first.allOpaque);
     } else {
         WarnMissing(e, first.id,
                     first.failed ? std::string("cannot read ") + e.path.string() + ": " + SDL_GetError()

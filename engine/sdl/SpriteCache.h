@@ -168,14 +168,14 @@ private:
         SpriteBorder border;
         int rowFrom = 0;  // the band of rows it rasterises (the whole picture: 0 .. height)
         int rowTo = 0;
-        std::shared_ptr<const std::string> svgText;  // read once for all bands of a picture (or none)
-        std::shared_ptr<uint8_t[]> keep;  // the whole picture for the disk cache, each band's rows copied in
-        size_t first = 0;                 // the index of its picture's first band
+        std::shared_ptr<const std::string> svgText;      // read once for all bands of a picture (or none)
+        std::shared_ptr<RasterDiskCache::Pending> keep;  // the picture on its way to the disk cache
+        size_t first = 0;                                // the index of its picture's first band
         // Set by the worker that rasterised it.
         SDL_Surface* surface = nullptr;
         std::string error;
         bool opaque = false;
-        bool kept = false;  // its rows are in `keep`
+        bool kept = false;  // its rows went to `keep`
         // On the first band, for the whole picture, kept by the main thread alone: the texture the bands
         // go into, how many bands there are and are still due, whether all are opaque, and the first
         // failure.
@@ -233,7 +233,7 @@ private:
     void ReadFromDisk();
     // Hands a rasterised picture to the disk cache.
     void Keep(Entry& entry, Size size, const SDL_Surface* surface, bool opaque);
-    // A worker copies its band's rows into the picture's buffer for the disk cache.
+    // A worker writes its band's rows to the picture on its way to the disk cache.
     static void CopyBand(Job& band);
     SpriteTexture Placeholder();
     void WarnMissing(Entry& entry, std::string_view id, const std::string& why);

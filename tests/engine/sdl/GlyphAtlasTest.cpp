@@ -1,0 +1,78 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "BackendFixture.h"
+#include "engine/sdl/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+class GlyphAtlasTest : public BackendFixture {
+protected:
+    // The alpha of every texel of `page`, copied unblended into a target that keeps alpha.
+    std::vector<uint8_t> PageAlpha(SDL_Texture* page, int size) {
+        SDL_Renderer* r = backend_->window().renderer();
+        std::vector<uint32_t> texels(static_cast<size_t>(size) * size);
+        SDL_Texture* target =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+        SDL_SetRenderTarget(r, target);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, page, nullptr, nullptr);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), size * 4);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(target);
+        std::vector<uint8_t> alpha(texels.size());
+        for (size_t i = 0; i < texels.size(); ++i) alpha[i] = static_cast<uint8_t>(texels[i] >> 24);
+        return alpha;
+    }
+};
+
+// Glyphs of several sizes fill shelves of different heights; each keeps its own edges (cropped to ink, so
+// every edge row and column has some) and sits in transparent texels, whatever its neighbours brought.
+TEST_F(GlyphAtlasTest, EveryGlyphKeepsItsInkedEdgesInsideATransparentRing) {
+    GlyphAtlas& atlas = backend_->glyphs();
+    const std::string font = std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf";
+    std::vector<AtlasGlyph> glyphs;
+    for (int size : {40, 13, 64, 22})
+        for (char32_t c : U"AgQjW|_.,Mi%@y")
+            if (c != 0) glyphs.push_back(atlas.Glyph(font, FontStyle::Regular, size, c));
+    std::map<SDL_Texture*, std::vector<uint8_t>> pages;
+    for (const AtlasGlyph& g : glyphs) {
+        if (g.empty) continue;
+        auto& alpha = pages[g.page];
+        if (alpha.empty()) alpha = PageAlpha(g.page, g.pageWidth);
+        auto at = [&](int x, int y) { return alpha[static_cast<size_t>(y) * g.pageWidth + x]; };
+        auto inkedRow = [&](int y) {
+            for (int x = g.x; x < g.x + g.width; ++x)
+                if (at(x, y)) return true;
+            return false;
+        };
+        auto inkedColumn = [&](int x) {
+            for (int y = g.y; y < g.y + g.height; ++y)
+                if (at(x, y)) return true;
+            return false;
+        };
+        EXPECT_TRUE(inkedRow(g.y) && inkedRow(g.y + g.height - 1)) << g.x << "," << g.y;
+        EXPECT_TRUE(inkedColumn(g.x) && inkedColumn(g.x + g.width - 1)) << g.x << "," << g.y;
+        auto ring = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= g.pageWidth || y >= g.pageHeight || at(x, y) == 0;
+        };
+        for (int x = g.x - 1; x <= g.x + g.width; ++x) {
+            EXPECT_TRUE(ring(x, g.y - 1)) << x;
+            EXPECT_TRUE(ring(x, g.y + g.height)) << x;
+        }
+        for (int y = g.y; y < g.y + g.height; ++y) {
+            EXPECT_TRUE(ring(g.x - 1, y)) << y;
+            EXPECT_TRUE(ring(g.x + g.width, y)) << y;
+        }
+    }
+    EXPECT_FALSE(pages.empty());
+}
+
+}  // namespace
+}  // namespace engine
