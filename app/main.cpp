@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     const char* store = std::getenv("ZV_STORE");
     appOptions.sandboxStore = flags.sandboxStore || (store != nullptr && std::string(store) == "sandbox");
     if (flags.screenshot.empty()) appOptions.audioDevice = engine::SdlAudioBackend::Open;
+    appOptions.straightToMainScene = !flags.screenshot.empty();
     game::GameApp app(appOptions);
     if (!app.Load(&error)) {
         engine::Log::Error("The game cannot start: " + error);

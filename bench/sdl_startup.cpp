@@ -76,6 +76,7 @@ int GameFirstFrame(std::filesystem::path data) {
     if (!backend) return 1;
     game::GameApp::Options appOptions;
     appOptions.assets = ZV_ASSET_DIR;  // no audio device: a silent backend
+    appOptions.straightToMainScene = true;
     game::GameApp app(appOptions);
     std::string error;
     if (!app.Load(&error)) return 1;

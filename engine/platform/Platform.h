@@ -14,6 +14,16 @@ struct SystemInfoData {
     std::string graphicsDevice;  // the GPU's name, or the renderer's when the driver does not say
 };
 
+// A picture a screen about to be built will show: its sprite id and where it lands, in screen pixels from
+// the top-left corner.
+struct ForeseenPicture {
+    std::string id;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
 // What the game asks of the operating system outside drawing and input: opening a web address, the
 // window's title and icon, the machine's facts, the user's languages, where per-user files go and whether
 // there is a network. The SDL backend installs its own while it exists; otherwise the headless one
@@ -47,6 +57,9 @@ public:
     virtual void SetWindowTitle(const std::string& title) = 0;
     // Sets the window's icon from an image file (SVG or PNG); false with a warning when it cannot be read.
     virtual bool SetWindowIcon(const std::filesystem::path& image) = 0;
+    // Starts preparing the pictures of a screen not built yet (the first one, named while the game loads),
+    // so drawing it waits less; a picture named wrongly costs only the work. Nothing headless.
+    virtual void Foresee(const std::vector<ForeseenPicture>& pictures) { (void)pictures; }
 
 protected:
     // Hands an address that passed IsWebAddress to the system.

@@ -126,25 +126,33 @@ void CanvasRenderer::Draw(int screenHeight) {
             const auto* gradient = static_cast<const GradientRect*>(item.graphic);
             if (!gradient->GeometryReady()) shading_.push_back(gradient);
         }
-        if (item.graphic->kind() == GraphicKind::Text) PrepareGlyphs(static_cast<Text&>(*item.graphic), item);
     }
     Prepare();
-    for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].graphic->kind() == GraphicKind::Gradient) AwaitShading();
+        DrawGraphic(items_[i], colors_[i]);
+    }
+    AwaitShading();
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
 }
 
 void CanvasRenderer::Prepare() {
-    // A new screen (the first frame, a resize) has its gradients' bands worked out beside its pictures:
-    // nothing else touches those graphics meanwhile.
-    std::thread shading;
+    // A new screen (the first frame, a resize) has its gradients' bands worked out beside its pictures and
+    // the drawing up to its first gradient: nothing else touches those graphics meanwhile.
     if (!shading_.empty())
-        shading = std::thread([this] {
+        shadingThread_ = std::thread([this] {
             for (const GradientRect* gradient : shading_) gradient->PrepareGeometry();
         });
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (colors_[i].a > 0 && items_[i].graphic->kind() == GraphicKind::Text)
+            PrepareGlyphs(static_cast<Text&>(*items_[i].graphic), items_[i]);
     sprites_.Prefetch(requests_);
-    if (shading.joinable()) shading.join();
+}
+
+void CanvasRenderer::AwaitShading() {
+    if (shadingThread_.joinable()) shadingThread_.join();
 }
 
 bool CanvasRenderer::ApplyClip(const DrawItem& item) {
@@ -188,8 +196,10 @@ void CanvasRenderer::VisiblePart(const Image& image, const Matrix3x2& world, con
         return;
     const SDL_FPoint p0 = ToScreenF(world, {drawn.x, drawn.y}),
                      p1 = ToScreenF(world, {drawn.xMax(), drawn.yMax()});
-    const float left = std::round(p0.x), right = std::round(p1.x), top = std::round(p1.y),
-                bottom = std::round(p0.y);
+    VisiblePart(std::round(p0.x), std::round(p1.x), std::round(p1.y), std::round(p0.y), out);
+}
+
+void CanvasRenderer::VisiblePart(float left, float right, float top, float bottom, SpriteRequest& out) const {
     // Only a picture with more pixels than the screen: a smaller one sliding in is rasterised whole once.
     if ((right - left) * (bottom - top) <= screenWidth_ * screenHeight_) return;
     const float x0 = std::max(left, 0.0f), x1 = std::min(right, screenWidth_);
@@ -199,6 +209,26 @@ void CanvasRenderer::VisiblePart(const Image& image, const Matrix3x2& world, con
     out.visibleY = static_cast<int>(y0 - top);
     out.visibleWidth = static_cast<int>(x1 - x0);
     out.visibleHeight = static_cast<int>(y1 - y0);
+}
+
+void CanvasRenderer::Foresee(const std::vector<ForeseenPicture>& pictures) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    screenWidth_ = static_cast<float>(width);
+    screenHeight_ = static_cast<float>(height);
+    requests_.clear();
+    for (const ForeseenPicture& p : pictures) {
+        // The same rounding as an upright plain image drawn there.
+        const float left = std::round(p.x), right = std::round(p.x + p.width);
+        const float top = std::round(p.y), bottom = std::round(p.y + p.height);
+        SpriteRequest& r = requests_.emplace_back();
+        r.id = p.id;
+        r.pixelWidth = right - left;
+        r.pixelHeight = bottom - top;
+        VisiblePart(left, right, top, bottom, r);
+    }
+    sprites_.PrefetchInBackground(requests_);
+    requests_.clear();
 }
 
 void CanvasRenderer::PartGeometry(const Image& image, const Pass& pass, const SpriteTexture& tex) {

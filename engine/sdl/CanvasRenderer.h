@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix3x2.h"
 #include "engine/core/Rect.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillGeometry.h"
@@ -41,6 +43,9 @@ public:
     // Lays out pending canvases and draws them over what the renderer holds. `screenHeight` is the
     // drawable height in pixels (SDL counts rows from the top).
     void Draw(int screenHeight);
+    // Starts rasterising, in the background, pictures a screen not built yet will show, sized and cut as
+    // drawing them at those places will ask for.
+    void Foresee(const std::vector<ForeseenPicture>& pictures);
 
 private:
     struct Pass {
@@ -56,6 +61,8 @@ private:
     // For an upright plain image with more pixels than the screen, the part of it on screen (`drawn` is
     // where its picture lands in local space).
     void VisiblePart(const Image& image, const Matrix3x2& world, const Rect& drawn, SpriteRequest& out) const;
+    // The same for a picture whose edges land on these screen pixels.
+    void VisiblePart(float left, float right, float top, float bottom, SpriteRequest& out) const;
     // geometry_ as the quad of a texture holding only a part of the image's picture.
     void PartGeometry(const Image& image, const Pass& pass, const SpriteTexture& tex);
     // The width and height in pixels of the local rect once drawn upright with edges on whole pixels.
@@ -86,8 +93,11 @@ private:
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
-    // Rasterises the pictures in requests_ while another thread works out the bands in shading_.
+    // Starts another thread on the bands in shading_, puts the visible texts' glyphs in the atlas and rasterises
+    // the pictures in requests_.
     void Prepare();
+    // Waits for the bands in shading_ (at once when none are due).
+    void AwaitShading();
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -105,6 +115,7 @@ private:
     std::vector<UiVertex> geometry_;
     std::vector<ColoredVertex> shade_;
     std::vector<const GradientRect*> shading_;  // gradients of this canvas whose bands are due
+    std::thread shadingThread_;                 // working them out
     std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -39,6 +39,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     b->glyphs_ = std::make_unique<GlyphAtlas>(b->window_->renderer());
     b->canvas_ = std::make_unique<CanvasRenderer>(b->window_->renderer(), *b->sprites_, *b->glyphs_);
     b->platform_ = std::make_unique<SdlPlatform>(b->window_->window(), b->window_->renderer());
+    b->platform_->SetForeseer([canvas = b->canvas_.get()](const std::vector<ForeseenPicture>& pictures) {
+        canvas->Foresee(pictures);
+    });
     Platform::Install(b->platform_.get());
     b->mapper_.SetViewport(b->window_->windowWidth(), b->window_->windowHeight(), b->window_->drawableWidth(),
                            b->window_->drawableHeight());

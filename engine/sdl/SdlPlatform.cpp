@@ -87,6 +87,10 @@ bool SdlPlatform::SetWindowIcon(const std::filesystem::path& image) {
     return true;
 }
 
+void SdlPlatform::Foresee(const std::vector<ForeseenPicture>& pictures) {
+    if (foreseer_) foreseer_(pictures);
+}
+
 bool SdlPlatform::OpenWebPage(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open the web address " + url + ": " + SDL_GetError());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     bool InternetReachable() override;
     void SetWindowTitle(const std::string& title) override;
     bool SetWindowIcon(const std::filesystem::path& image) override;
+    void Foresee(const std::vector<ForeseenPicture>& pictures) override;
+    // Who prepares foreseen pictures (the backend's drawing).
+    void SetForeseer(std::function<void(const std::vector<ForeseenPicture>&)> foreseer) {
+        foreseer_ = std::move(foreseer);
+    }
 
 protected:
     bool OpenWebPage(const std::string& url) override;
@@ -34,6 +40,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::function<void(const std::vector<ForeseenPicture>&)> foreseer_;
 };
 
 }  // namespace engine

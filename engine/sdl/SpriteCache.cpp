@@ -159,6 +159,7 @@ void SpriteCache::SetDiskCache(const std::filesystem::path& folder) {
 }
 
 void SpriteCache::FlushDiskCache() {
+    FinishJobs();
     if (disk_) disk_->Flush();
 }
 
@@ -231,6 +232,7 @@ void SpriteCache::CopyBand(Job& band) {
 }
 
 void SpriteCache::Clear() {
+    FinishJobs();
     for (auto& [id, entry] : entries_) {
         for (Level& level : entry.levels) Release(level);
         entry.levels.clear();
@@ -460,9 +462,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     return closest;
 }
 
-void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
-    jobs_.clear();
-    reads_.clear();
+void SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
@@ -472,18 +472,31 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
         if (auto read = OpenOnDisk(e, size)) {
-            reads_.push_back(std::move(*read));
+            if (!skipOnDisk) reads_.push_back(std::move(*read));
             continue;
         }
         QueueBands(e, r, size);
     }
+}
+
+void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
+    FinishJobs();
+    jobs_.clear();
+    reads_.clear();
+    QueueMissing(requests, false);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         ReadFromDisk();
         return;
     }
     RunJobs();
+}
+
+void SpriteCache::PrefetchInBackground(std::span<const SpriteRequest> requests) {
+    FinishJobs();
     jobs_.clear();
+    QueueMissing(requests, true);
+    if (!jobs_.empty()) StartJobs(true);
 }
 
 void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
@@ -502,7 +515,7 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
     for (int band = 0; band < bands; ++band) {
         Job& j = jobs_.emplace_back();
         j.entry = &e;
-        j.id = r.id;
+        j.id = e.sprite->id;  // the entry's own: a request's id may be gone before a background job ends
         j.size = size;
         j.border = r.border;
         j.rowFrom = size.rasterHeight() * band / bands;
@@ -515,68 +528,105 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
 }
 
 void SpriteCache::RunJobs() {
+    StartJobs(false);
+    ReadFromDisk();  // while the bands are rasterised, as are the pictures kept on disk
+    FinishJobs();
+}
+
+void SpriteCache::StartJobs(bool texturesFirst) {
     // Rasterising is the slow part of showing a new screen and each picture is independent: spread it over
-    // the cores. This thread makes the textures (the renderer belongs to it) and puts each band in as soon
-    // as it is done, freeing it at once, so only the bands in flight are held beside the textures.
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable doneChanged;
-    std::vector<size_t> done, ready;
-    done.reserve(jobs_.size());
-    ready.reserve(jobs_.size());
-    auto work = [&] {
-        for (size_t i = next++; i < jobs_.size(); i = next++) {
-            Job& j = jobs_[i];
-            const bool whole = j.rowFrom == 0 && j.rowTo == j.size.rasterHeight();
-            j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
-                              : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
-            if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
-            j.opaque = j.surface && Opaque(j.surface);
-            CopyBand(j);
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                done.push_back(i);
-            }
-            doneChanged.notify_one();
-        }
+    // the cores. This thread makes the textures (the renderer belongs to it) and puts each band in once it
+    // is done, so only the bands in flight are held beside the textures.
+    workers_ = std::make_unique<Workers>();
+    workers_->done.reserve(jobs_.size());
+    const size_t count =
+        std::min<size_t>(jobs_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    // A large texture costs milliseconds of page faults: made while the bands are rasterised when this
+    // thread waits for them anyway, else before the workers fault in their own memory (which slows it).
+    auto makeTextures = [this] {
+        for (Job& j : jobs_)
+            if (j.bands > 1)
+                j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              j.size.rasterWidth(), j.size.rasterHeight());
     };
-    const size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    threads.reserve(std::min(jobs_.size(), workers));
-    for (size_t i = 0; i < std::min(jobs_.size(), workers); ++i) threads.emplace_back(work);
-    // A large texture costs milliseconds of page faults: made while the bands are rasterised.
-    for (Job& j : jobs_)
-        if (j.bands > 1)
-            j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          j.size.rasterWidth(), j.size.rasterHeight());
-    ReadFromDisk();  // as are the pictures kept on disk
+    if (texturesFirst) makeTextures();
+    // Starting a thread waits for the memory of those running already: one thread starts the rest.
+    workers_->threads.emplace_back([this, count] {
+        std::vector<std::thread> more;
+        more.reserve(count - 1);
+        for (size_t i = 1; i < count; ++i) more.emplace_back([this] { Work(); });
+        Work();
+        for (std::thread& t : more) t.join();
+    });
+    if (!texturesFirst) makeTextures();
+}
+
+void SpriteCache::Work() {
+    Workers& w = *workers_;
+    for (size_t i = w.next++; i < jobs_.size(); i = w.next++) {
+        Job& j = jobs_[i];
+        const bool whole = j.rowFrom == 0 && j.rowTo == j.size.rasterHeight();
+        j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
+                          : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
+        if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
+        j.opaque = j.surface && Opaque(j.surface);
+        CopyBand(j);
+        if (j.kept && !whole) {  // its rows go into the texture from the picture's buffer
+            SDL_FreeSurface(j.surface);
+            j.surface = nullptr;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(w.mutex);
+            w.done.push_back(i);
+        }
+        w.doneChanged.notify_one();
+    }
+}
+
+void SpriteCache::FinishJobs() {
+    if (!workers_) return;
+    Workers& w = *workers_;
+    std::vector<size_t> ready;
+    ready.reserve(jobs_.size());
     for (size_t finished = 0; finished < jobs_.size(); finished += ready.size()) {
         ready.clear();
         {
-            std::unique_lock<std::mutex> lock(mutex);
-            doneChanged.wait(lock, [&] { return !done.empty(); });
-            ready.swap(done);
+            std::unique_lock<std::mutex> lock(w.mutex);
+            w.doneChanged.wait(lock, [&] { return !w.done.empty(); });
+            ready.swap(w.done);
         }
         for (size_t k : ready) PutBand(k);
     }
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : w.threads) t.join();
+    workers_.reset();
+    jobs_.clear();
 }
 
 void SpriteCache::PutBand(size_t k) {
     Job& band = jobs_[k];
     Job& first = jobs_[band.first];
     const bool whole = first.bands == 1;
-    if (!band.surface) {
+    if (!band.surface && !band.kept) {
         first.failed = true;
         first.failure = band.error;
     } else if (!whole && first.texture) {
         // Straight into its rows of the texture: no whole-picture surface is made on the way, which saves
-        // zeroing and copying megabytes, and as much peak memory.
+        // zeroing and copying megabytes, and as much peak memory. A band copied into the picture's buffer
+        // for the disk cache comes from there (its own surface is freed already).
         const SDL_Rect rows{0, band.rowFrom, band.size.rasterWidth(), band.rowTo - band.rowFrom};
-        const bool fits = band.surface->w == rows.w && band.surface->h == rows.h &&
-                          band.surface->format->format == SDL_PIXELFORMAT_RGBA32;
-        if (!fits ||
-            SDL_UpdateTexture(first.texture, &rows, band.surface->pixels, band.surface->pitch) != 0) {
+        const void* pixels = nullptr;
+        int pitch = rows.w * 4;
+        bool fits = true;
+        if (band.surface) {
+            fits = band.surface->w == rows.w && band.surface->h == rows.h &&
+                   band.surface->format->format == SDL_PIXELFORMAT_RGBA32;
+            pixels = band.surface->pixels;
+            pitch = band.surface->pitch;
+        } else {
+            pixels = band.keep.get() + RasterDiskCache::PayloadOffset() +
+                     static_cast<size_t>(pitch) * static_cast<size_t>(band.rowFrom);
+        }
+        if (!fits || SDL_UpdateTexture(first.texture, &rows, pixels, pitch) != 0) {
             if (!fits) SDL_SetError("a band came out at the wrong size");
             SDL_DestroyTexture(first.texture);
             first.texture = nullptr;
@@ -604,6 +654,7 @@ void SpriteCache::FinishPicture(Job& first) {
         first.texture = nullptr;
     }
     if (made.texture) {
+        ++picturesRasterised_;
         AddLevel(e, first.size, made);
         if (first.keep && first.allKept) disk_->Finish(std::move(first.keep), first.allOpaque);
     } else {
@@ -638,6 +689,7 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
         return nullptr;
     }
     const SpriteTexture plain = Upload(surface, 0);
+    if (plain.texture) ++picturesRasterised_;
     if (plain.texture && Keepable(e, size)) Keep(e, size, surface, plain.opaque);
     SDL_FreeSurface(surface);
     if (!plain.texture) {
@@ -667,6 +719,7 @@ SpriteTexture SpriteCache::Get(std::string_view id, float pixelWidth, float pixe
 }
 
 SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant& variant) {
+    FinishJobs();
     const std::string_view id = request.id;
     Entry& e = Lookup(id);
     if (e.missing) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -96,6 +100,10 @@ public:
     // Rasterises, on several threads at once, the requested pictures not yet cached at their size, so a new
     // screen full of pictures appears sooner; cheap when everything is cached. Ids must outlive the call.
     void Prefetch(std::span<const SpriteRequest> requests);
+    // Starts rasterising the requested pictures that are neither cached nor kept on disk on worker threads
+    // and returns at once; the next call that draws, prefetches or clears takes them in (waiting for the
+    // rest). For the pictures of a screen named before it is built: the first one, while the game loads.
+    void PrefetchInBackground(std::span<const SpriteRequest> requests);
     // Whether the id names a sprite file that exists (no warning, no loading).
     bool Exists(std::string_view id);
 
@@ -119,6 +127,8 @@ public:
     void FlushDiskCache();
     // Pictures read back from the disk cache so far.
     uint64_t picturesReadFromDisk() const { return picturesRead_; }
+    // Pictures rasterised so far (a looked variant made from one is not another).
+    uint64_t picturesRasterised() const { return picturesRasterised_; }
 
 private:
     struct Size {
@@ -203,8 +213,17 @@ private:
     SDL_Surface* Rasterise(const Entry& entry, Size size, int rowFrom = 0, int rowTo = -1,
                            const std::string* svgText = nullptr) const;
     void QueueBands(Entry& entry, const SpriteRequest& request, Size size);
+    // Queues the requested pictures not cached yet; those on disk go to reads_ (or, with `skipOnDisk`,
+    // nowhere: they are read where met).
+    void QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk);
     // Rasterises the queued jobs on several threads while this one puts each finished band in place.
     void RunJobs();
+    // Starts the workers on the queued jobs (the textures of banded pictures made before they start, or
+    // after); FinishJobs puts each finished band in place as it comes and returns once all are (at once
+    // when none are under way).
+    void StartJobs(bool texturesFirst);
+    void FinishJobs();
+    void Work();
     void PutBand(size_t job);
     // The level of a picture whose bands are all in (or the warning of one that failed).
     void FinishPicture(Job& first);
@@ -245,10 +264,20 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Job> jobs_;
+    // The workers on jobs_ and what they hand back (none while no jobs are under way).
+    struct Workers {
+        std::atomic<size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable doneChanged;
+        std::vector<size_t> done;
+        std::vector<std::thread> threads;
+    };
+    std::unique_ptr<Workers> workers_;
     std::vector<DiskRead> reads_;  // prefetched pictures to read from the disk cache
     SpriteTexture placeholder_;
     uint64_t texturesCreated_ = 0;
     uint64_t picturesRead_ = 0;
+    uint64_t picturesRasterised_ = 0;
     uint64_t frame_ = 1;
     uint64_t lastSweep_ = 0;
     size_t bytes_ = 0;

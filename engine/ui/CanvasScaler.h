@@ -25,6 +25,8 @@ public:
 
     // The canvas scale for a screen of the given size.
     float ScaleFor(float screenWidth, float screenHeight) const;
+    // The scale that fits `reference` to a screen of the given size, matching as `match` does.
+    static float ScaleWithScreenSize(Vector2 reference, float match, float screenWidth, float screenHeight);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -48,32 +48,38 @@ void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
 void GradientRect::PrepareGeometry() const {
     const Rect rect = localRect();
     if (rect.width <= 0 || rect.height <= 0) return;
-    if (!(rect == cachedRect_)) {
-        cache_.clear();
-        if (shape_ == GradientShape::Vertical) {
-            AppendVertical(rect, cache_);
-        } else {
-            AppendRadial(rect, cache_);
-        }
-        // Grouped by colour (bands never overlap, so their order does not matter): a renderer can fill
-        // every band of one colour in one call.
-        std::vector<std::pair<uint32_t, size_t>> order(cache_.size() / 6);
-        for (size_t i = 0; i < order.size(); ++i) order[i] = {Bytes(cache_[i * 6].color), i};
-        std::sort(order.begin(), order.end());
-        std::vector<ColoredVertex> sorted;
-        sorted.reserve(cache_.size());
-        for (const auto& [key, band] : order)
-            sorted.insert(sorted.end(), cache_.begin() + static_cast<std::ptrdiff_t>(band * 6),
-                          cache_.begin() + static_cast<std::ptrdiff_t>(band * 6 + 6));
-        cache_.swap(sorted);
-        cachedRect_ = rect;
+    if (rect == cachedRect_) return;
+    // Bands first (a few bytes each), then their triangles once, in place: a vignette has tens of
+    // thousands, and growing the triangles band by band cost milliseconds of copies and fresh pages.
+    std::vector<Band> bands;
+    bands.reserve(shape_ == GradientShape::Vertical ? kSamples : kRadialRows * kSamples / 4);
+    if (shape_ == GradientShape::Vertical) {
+        AppendVertical(rect, bands);
+    } else {
+        AppendRadial(rect, bands);
     }
+    // Grouped by colour (bands never overlap, so their order does not matter): a renderer can fill every
+    // band of one colour in one call.
+    std::vector<uint32_t> order(bands.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return bands[a].bytes < bands[b].bytes; });
+    cache_.clear();
+    cache_.reserve(bands.size() * 6);
+    for (uint32_t i : order) {
+        const Band& b = bands[i];
+        AppendQuad(b.x0, b.y0, b.x1, b.y1, b.color, cache_);
+    }
+    cachedRect_ = rect;
 }
 
-void GradientRect::AppendRuns(float from, float to, const std::function<Color(float)>& colorAt,
-                              const std::function<void(float, float, Color)>& emit) const {
-    // Neighbouring samples that land on the same screen colour merge into one flat band, so the bands are
-    // as fine as the screen can show and no finer.
+namespace {
+
+// Splits from..to into runs of one screen colour (neighbouring samples that land on the same screen colour
+// merge into one flat band, so the bands are as fine as the screen can show and no finer) and emits each
+// run that is not fully transparent, with its colour's bytes.
+template <class ColorAt, class Emit>
+void Runs(float from, float to, const ColorAt& colorAt, const Emit& emit) {
     const float step = (to - from) / kSamples;
     float start = from;
     Color first = colorAt(from + step * 0.5f);
@@ -84,20 +90,25 @@ void GradientRect::AppendRuns(float from, float to, const std::function<Color(fl
         const uint32_t b = i < kSamples ? Bytes(c) : ~bytes;
         if (b == bytes) continue;
         const float end = i < kSamples ? from + step * static_cast<float>(i) : to;
-        if ((bytes & 0xFF) != 0) emit(start, end, first);  // what the screen shows as clear is left out
+        if ((bytes & 0xFF) != 0)
+            emit(start, end, first, bytes);  // what the screen shows as clear is left out
         start = end;
         first = c;
         bytes = b;
     }
 }
 
-void GradientRect::AppendVertical(Rect rect, std::vector<ColoredVertex>& out) const {
-    AppendRuns(
+}  // namespace
+
+void GradientRect::AppendVertical(Rect rect, std::vector<Band>& out) const {
+    Runs(
         rect.y, rect.yMax(), [&](float y) { return gradient_.Evaluate((y - rect.y) / rect.height); },
-        [&](float y0, float y1, Color c) { AppendQuad(rect.x, y0, rect.xMax(), y1, c, out); });
+        [&](float y0, float y1, Color c, uint32_t bytes) {
+            out.push_back({rect.x, y0, rect.xMax(), y1, c, bytes});
+        });
 }
 
-void GradientRect::AppendRadial(Rect rect, std::vector<ColoredVertex>& out) const {
+void GradientRect::AppendRadial(Rect rect, std::vector<Band>& out) const {
     // t runs from 0 at the centre to 1 at the corners, along ellipses of the rect's aspect.
     const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
     const float rx = rect.width * 0.5f * std::sqrt(2.0f), ry = rect.height * 0.5f * std::sqrt(2.0f);
@@ -105,13 +116,15 @@ void GradientRect::AppendRadial(Rect rect, std::vector<ColoredVertex>& out) cons
     for (int row = 0; row < kRadialRows; ++row) {
         const float y0 = rect.y + rowHeight * static_cast<float>(row), y1 = y0 + rowHeight;
         const float v = ((y0 + y1) * 0.5f - cy) / ry;
-        AppendRuns(
+        Runs(
             rect.x, rect.xMax(),
             [&](float x) {
                 const float u = (x - cx) / rx;
                 return gradient_.Evaluate(std::sqrt(u * u + v * v));
             },
-            [&](float x0, float x1, Color c) { AppendQuad(x0, y0, x1, y1, c, out); });
+            [&](float x0, float x1, Color c, uint32_t bytes) {
+                out.push_back({x0, y0, x1, y1, c, bytes});
+            });
     }
 }
 

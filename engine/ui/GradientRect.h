@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -44,11 +44,14 @@ public:
     void PrepareGeometry() const;
 
 private:
-    void AppendVertical(Rect rect, std::vector<ColoredVertex>& out) const;
-    void AppendRadial(Rect rect, std::vector<ColoredVertex>& out) const;
-    // Splits from..to into runs of one screen colour and emits each run that is not fully transparent.
-    void AppendRuns(float from, float to, const std::function<Color(float)>& colorAt,
-                    const std::function<void(float, float, Color)>& emit) const;
+    // One flat band: its corners in local space, its colour and that colour's bytes on screen.
+    struct Band {
+        float x0, y0, x1, y1;
+        Color color;
+        uint32_t bytes;
+    };
+    void AppendVertical(Rect rect, std::vector<Band>& out) const;
+    void AppendRadial(Rect rect, std::vector<Band>& out) const;
 
     Gradient gradient_;
     GradientShape shape_ = GradientShape::Vertical;

@@ -25,6 +25,12 @@ constexpr City kCities[] = {{Location::Erbil, "erbil"},
 
 }  // namespace
 
+std::string BackdropBuilder::PictureOf(Location location, const char* time) {
+    for (const City& city : kCities)
+        if (city.location == location) return std::string("scene/backdrop_") + city.file + "_" + time;
+    return {};
+}
+
 void BackdropBuilder::Wire(std::vector<LocationSceneBinding> bindings, LocationManager& locations) {
     locations._sceneBindings = std::move(bindings);
 }
@@ -38,10 +44,9 @@ std::vector<LocationSceneBinding> BackdropBuilder::Build(SceneBuilder& builder, 
         binding.location = city.location;
         binding.locationGroupGameObject = builder.Node(EnumMemberName(city.location), root, Place::Fill());
         const Place cover = Place::At({0.5f, 0.5f}, {0, 0}, {kCoverWidth, kCoverHeight});
-        const std::string prefix = std::string("scene/backdrop_") + city.file + "_";
         auto layer = [&](const char* name, const char* time, float alpha) {
             engine::Image* image =
-                builder.Picture(name, binding.locationGroupGameObject, cover, prefix + time);
+                builder.Picture(name, binding.locationGroupGameObject, cover, PictureOf(city.location, time));
             return SceneBuilder::Group(image->gameObject(), alpha, false);
         };
         binding.morningBackgroundCanvasGroup = layer("Morning", "morning", 1);

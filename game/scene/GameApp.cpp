@@ -1,10 +1,13 @@
 #include "game/scene/GameApp.h"
 
+#include <future>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/store/SandboxStore.h"
@@ -15,6 +18,7 @@
 #include "game/foundation/catalogue/CatalogueLoader.h"
 #include "game/foundation/catalogue/SpriteLookup.h"
 #include "game/foundation/runtime/GameIdentity.h"
+#include "game/foundation/save/DataManager.h"
 #include "game/scene/MainGameScene.h"
 #include "game/scene/PrivacyConsentScene.h"
 #include "game/scene/SceneSprites.h"
@@ -55,15 +59,20 @@ bool GameApp::Load(std::string* error) {
         if (error) *error = message;
         return false;
     };
-    CatalogueLoader::Result loaded = CatalogueLoader::Load(options_.assets / "catalogue");
-    if (!loaded.catalogue) return fail("The catalogue cannot be loaded: " + loaded.error);
-    catalogue_ = std::move(loaded.catalogue);
-
+    if (options_.straightToMainScene && !std::filesystem::exists(DataManager::SaveFilePath())) {
+        engine::Platform::Current().Foresee(MainGameScene::FirstScreen(
+            static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+    }
+    // The catalogue is read on another thread while this one reads the tables.
+    std::future<CatalogueLoader::Result> reading =
+        std::async(std::launch::async, CatalogueLoader::Load, options_.assets / "catalogue");
     std::string why;
     const std::string tables = (options_.assets / "localization").string();
-    if (!LocalizationSetup::Load(engine::Localization::Instance(), tables, &why)) {
-        return fail("The localisation tables in " + tables + " cannot be loaded: " + why);
-    }
+    const bool tablesRead = LocalizationSetup::Load(engine::Localization::Instance(), tables, &why);
+    CatalogueLoader::Result loaded = reading.get();
+    if (!loaded.catalogue) return fail("The catalogue cannot be loaded: " + loaded.error);
+    catalogue_ = std::move(loaded.catalogue);
+    if (!tablesRead) return fail("The localisation tables in " + tables + " cannot be loaded: " + why);
     // Texts are localised as the scene builds them, so the language must be set before.
     LanguageController::ApplyStartupLanguage();
 

@@ -39,6 +39,9 @@ public:
         // The sandbox store (configured products, every purchase confirmed, nothing charged) instead of
         // the desktop one, which has no store connected.
         bool sandboxStore = false;
+        // Start will be told to go straight to the main scene (screenshots, benchmarks): on a new save its
+        // main menu is the first screen, whose large pictures are then rasterised while the game loads.
+        bool straightToMainScene = false;
     };
 
     explicit GameApp(Options options);

@@ -68,8 +68,8 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
     out.canvas = canvasObject->AddComponent<engine::Canvas>();
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920, 1080});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    scaler->SetReferenceResolution(kReferenceResolution);
+    scaler->SetMatchWidthOrHeight(kMatchWidthOrHeight);
     canvasObject->AddComponent<engine::GraphicRaycaster>();
 
     BackdropBuilder::Build(builder, *canvasObject, *managers.locations);
@@ -117,6 +117,21 @@ MainGameScene::Objects MainGameScene::Build(SceneBuilder& builder, const Catalog
 
     ManagersBuilder::SwitchOn(managers);
     return out;
+}
+
+std::vector<engine::ForeseenPicture> MainGameScene::FirstScreen(float screenWidth, float screenHeight) {
+    const float scale = engine::CanvasScaler::ScaleWithScreenSize(kReferenceResolution, kMatchWidthOrHeight,
+                                                                  screenWidth, screenHeight);
+    // Boxes placed from the middle of the screen (canvas y points up, screen y down).
+    auto centred = [&](std::string id, engine::Vector2 offset, engine::Vector2 size) {
+        return engine::ForeseenPicture{std::move(id), screenWidth / 2 + (offset.x - size.x / 2) * scale,
+                                       screenHeight / 2 - (offset.y + size.y / 2) * scale, size.x * scale,
+                                       size.y * scale};
+    };
+    return {
+        centred(BackdropBuilder::PictureOf(Location::Erbil, "morning"), {0, 0},
+                {BackdropBuilder::kCoverWidth, BackdropBuilder::kCoverHeight}),
+        centred(MainMenuBuilder::kLogoSprite, MainMenuBuilder::kLogoPosition, MainMenuBuilder::kLogoSize)};
 }
 
 void MainGameScene::Register(const Catalogue& catalogue, SceneSprites& sprites,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector2.h"
+#include "engine/platform/Platform.h"
 #include "game/scene/AchievementsBuilder.h"
 #include "game/scene/CalendarBuilder.h"
 #include "game/scene/CitySelectionBuilder.h"
@@ -42,6 +44,9 @@ class UIManager;
 class MainGameScene {
 public:
     static constexpr const char* kName = "MainGame";
+    // The canvas's reference resolution and how it matches the screen.
+    static constexpr engine::Vector2 kReferenceResolution{1920, 1080};
+    static constexpr float kMatchWidthOrHeight = 0.5f;
     // What the scene is made of, for tests and tools.
     struct Objects {
         GameManager* gameManager = nullptr;
@@ -70,6 +75,11 @@ public:
     // Builds the whole scene into the current world's active scene. The sounds are built on the current
     // audio engine's mixer; without one the scene is silent (a warning says so).
     static Objects Build(SceneBuilder& builder, const Catalogue& catalogue);
+
+    // The large pictures of the main menu on a new save (the first city's morning behind the logo), where
+    // they land on a screen of this many pixels: named before the scene is built, they are rasterised
+    // while it loads.
+    static std::vector<engine::ForeseenPicture> FirstScreen(float screenWidth, float screenHeight);
 
     // Registers "MainGame" with the scene manager, building with a fresh builder over sprites and the asset
     // folder each time it loads (catalogue and sprites must outlive the registration).

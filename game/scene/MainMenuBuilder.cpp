@@ -36,7 +36,7 @@ MainMenuBuilder::Objects MainMenuBuilder::Build(SceneBuilder& builder, engine::O
     builder.Shade("Shade", root, Place::Between({0, 0}, {1, 0.5f}), dusk, false);
     // The logo and the title stand in the sky, placed from the middle as the backdrop is, so the skyline
     // (the citadel's towers reach about 40 units above the middle) never shows through the letters.
-    builder.Picture("Logo", root, Place::At({0.5f, 0.5f}, {0, 318}, {480, 240}), "ui/logo");
+    builder.Picture("Logo", root, Place::At({0.5f, 0.5f}, kLogoPosition, kLogoSize), kLogoSprite);
 
     TextStyle title;
     title.size = 120;

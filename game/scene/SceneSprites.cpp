@@ -25,7 +25,46 @@ constexpr SliceRule kSlices[] = {
 
 }  // namespace
 
-SceneSprites::SceneSprites(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SceneSprites::SceneSprites(std::filesystem::path folder)
+    : folder_(std::move(folder)), reading_(std::async(std::launch::async, ReadSizes, folder_)) {}
+
+SceneSprites::~SceneSprites() {
+    if (reading_.valid()) reading_.wait();
+}
+
+SceneSprites::Sizes SceneSprites::ReadSizes(const std::filesystem::path& folder) {
+    // Hundreds of small files, each an open and a read: shared out over a few threads.
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->path().extension() == ".svg") files.push_back(it->path());
+    auto read = [&](size_t from, size_t to) {
+        Sizes out;
+        for (size_t i = from; i < to; ++i) {
+            const auto svg = engine::Files::ReadText(files[i]);
+            float w = 0, h = 0;
+            if (!svg || !engine::SvgSize::Read(*svg, w, h)) continue;
+            std::filesystem::path id = files[i].lexically_relative(folder);
+            id.replace_extension();
+            out.emplace(id.generic_string(), engine::Vector2{w, h});
+        }
+        return out;
+    };
+    constexpr size_t kParts = 4;
+    std::vector<std::future<Sizes>> parts;
+    for (size_t p = 1; p < kParts; ++p)
+        parts.push_back(
+            std::async(std::launch::async, read, files.size() * p / kParts, files.size() * (p + 1) / kParts));
+    Sizes sizes = read(0, files.size() / kParts);
+    for (std::future<Sizes>& part : parts) sizes.merge(part.get());
+    return sizes;
+}
+
+const SceneSprites::Sizes& SceneSprites::sizes() {
+    if (reading_.valid()) sizes_ = reading_.get();
+    return sizes_;
+}
 
 std::filesystem::path SceneSprites::FileOf(std::string_view id) const {
     const std::string name(id);
@@ -45,9 +84,12 @@ const engine::Sprite* SceneSprites::Get(std::string_view id) {
     sprite->id = std::string(id);
     sprite->width = 100;
     sprite->height = 100;
-    const auto svg = engine::Files::ReadText(folder_ / (sprite->id + ".svg"));
     float w = 0, h = 0;
-    if (svg && engine::SvgSize::Read(*svg, w, h)) {
+    if (const auto known = sizes().find(id); known != sizes().end()) {
+        sprite->width = known->second.x;
+        sprite->height = known->second.y;
+    } else if (const auto svg = engine::Files::ReadText(folder_ / (sprite->id + ".svg"));
+               svg && engine::SvgSize::Read(*svg, w, h)) {
         sprite->width = w;
         sprite->height = h;
     } else if (!Exists(id)) {

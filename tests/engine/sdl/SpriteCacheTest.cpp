@@ -320,6 +320,31 @@ TEST_F(SpriteDiskCacheTest, APictureReadBackIsPixelIdenticalToItRasterised) {
     EXPECT_EQ(Files().size(), 1u);
 }
 
+TEST_F(SpriteDiskCacheTest, APictureRasterisedInTheBackgroundIsTheOneRasterisedInPlace) {
+    std::filesystem::remove_all(disk_);
+    auto inPlace = Run();
+    const std::vector<uint32_t> expected = Pixels(Big(*inPlace, true).texture);
+    inPlace.reset();
+    std::filesystem::remove_all(disk_);
+    SpriteRequest request;
+    request.id = "ui/big";
+    request.pixelWidth = kWide;
+    request.pixelHeight = kTall;
+    auto background = Run();
+    background->PrefetchInBackground({&request, 1});
+    const SpriteTexture taken = background->Get("ui/big", kWide, kTall);  // waits for it
+    EXPECT_EQ(background->picturesRasterised(), 1u);
+    EXPECT_TRUE(Pixels(taken.texture) == expected);
+    background.reset();
+    EXPECT_EQ(Files().size(), 1u);  // kept on disk like any other
+    // Found on disk, it is left to be read where it is drawn: nothing is rasterised.
+    auto later = Run();
+    later->PrefetchInBackground({&request, 1});
+    EXPECT_TRUE(Pixels(later->Get("ui/big", kWide, kTall).texture) == expected);
+    EXPECT_EQ(later->picturesRasterised(), 0u);
+    EXPECT_EQ(later->picturesReadFromDisk(), 1u);
+}
+
 TEST_F(SpriteDiskCacheTest, ADamagedFileIsReportedDeletedAndMadeAgain) {
     struct Case {
         const char* what;
