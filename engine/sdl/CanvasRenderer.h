@@ -93,8 +93,8 @@ private:
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
-    // Starts another thread on the bands in shading_, puts the visible texts' glyphs in the atlas and rasterises
-    // the pictures in requests_.
+    // Starts another thread on the bands in shading_, puts the visible texts' glyphs in the atlas and
+    // rasterises the pictures in requests_.
     void Prepare();
     // Waits for the bands in shading_ (at once when none are due).
     void AwaitShading();
