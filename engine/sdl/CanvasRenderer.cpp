@@ -86,6 +86,15 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     indices_.reserve(6144);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Only a renderer that fills on the GPU's terms (GL, even rasterised on the CPU) gains from the
+    // composed layers; SDL's software renderer draws each call cheaper than it would be compared.
+    if (!software_ && SDL_RenderTargetSupported(renderer_)) cache_ = std::make_unique<FrameCache>(renderer_);
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::Forget() {
+    if (cache_) cache_->Forget();
 }
 
 SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
@@ -99,6 +108,11 @@ void CanvasRenderer::Draw(int screenHeight) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screenWidth_ = static_cast<float>(width);
     sprites_.BeginFrame();
+    if (cache_) {
+        SDL_Color clear{0, 0, 0, 255};
+        SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
+        cache_->Begin(width, screenHeight, clear);
+    }
     Canvas::UpdateCanvases();
     canvases_.clear();
     for (Canvas* c : Canvas::all())
@@ -129,7 +143,8 @@ void CanvasRenderer::Draw(int screenHeight) {
         Prepare();
         for (size_t i = 0; i < items_.size(); ++i) DrawGraphic(items_[i], colors_[i]);
     }
-    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (cache_) cache_->End();
+    if (clipOn_ && !cache_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
 }
@@ -149,7 +164,7 @@ void CanvasRenderer::Prepare() {
 bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     const Rect& clip = item.clip;
     if (!item.clipped) {
-        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clipOn_) SetClip(nullptr);
         clipOn_ = false;
         return true;
     }
@@ -159,7 +174,7 @@ bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     const SDL_Rect r{x0, top, x1 - x0, bottom - top};
     if (r.w <= 0 || r.h <= 0) return false;  // masked away entirely
     if (!clipOn_ || r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) {
-        SDL_RenderSetClipRect(renderer_, &r);
+        SetClip(&r);
         clip_ = r;
         clipOn_ = true;
     }
@@ -300,8 +315,22 @@ void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
     draw(Pass{item.frame, color, false});
 }
 
-void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
+void CanvasRenderer::SetClip(const SDL_Rect* clip) {
+    if (cache_)
+        cache_->SetClip(clip);
+    else
+        SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjoint) {
     if (vertices_.empty()) return;
+    if (cache_) {
+        cache_->Add(texture, blend, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                    static_cast<int>(indices_.size()), disjoint);
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
     // Textures are shared between looks (the silhouette serves shadows and the additive shine).
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -608,7 +637,8 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
             }
             AddQuad(q[0], q[1], q[2], q[3]);
         }
-        Flush(nullptr);
+        // Upright bands are snapped to whole pixels and meet without overlapping.
+        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world));
         return;
     }
     // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far

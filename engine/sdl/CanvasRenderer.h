@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix3x2.h"
 #include "engine/core/Rect.h"
+#include "engine/sdl/FrameCache.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillGeometry.h"
@@ -34,10 +36,13 @@ class Text;
 class CanvasRenderer {
 public:
     CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs);
+    ~CanvasRenderer();
 
-    // Lays out pending canvases and draws them over what the renderer holds. `screenHeight` is the
-    // drawable height in pixels (SDL counts rows from the top).
+    // Lays out pending canvases and draws them over the target, which holds nothing but a clear with the
+    // renderer's draw colour. `screenHeight` is the drawable height in pixels (SDL counts rows from the top).
     void Draw(int screenHeight);
+    // Forgets the pictures kept from earlier frames (the renderer lost its textures' contents).
+    void Forget();
 
 private:
     struct Pass {
@@ -70,7 +75,8 @@ private:
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
-    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // `disjoint`: no two triangles overlap, all on whole pixels (upright gradient bands).
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
     // Four triangles from the middle of an upright quad to its corners (top-left, bottom-left,
@@ -78,6 +84,7 @@ private:
     void AddFan(const SDL_Vertex* const corners[4]);
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
+    void SetClip(const SDL_Rect* clip);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
     // Rasterises the pictures in requests_ while another thread works out the bands in shading_.
     void Prepare();
@@ -87,7 +94,8 @@ private:
     GlyphAtlas& glyphs_;
     float screenWidth_ = 0;
     float screenHeight_ = 0;
-    bool software_ = false;  // SDL's software renderer
+    bool software_ = false;              // SDL's software renderer
+    std::unique_ptr<FrameCache> cache_;  // not on SDL's software renderer
     bool clipOn_ = false;
     SDL_Rect clip_{};
 
