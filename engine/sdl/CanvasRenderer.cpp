@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "engine/core/Object.h"
@@ -36,6 +37,14 @@ SDL_Color AlwaysModulated(SDL_Color c) {
     if (c.r == 255 && c.g == 255 && c.b == 255) c.r = 254;
     if (c.a == 255) c.a = 254;
     return c;
+}
+
+// Gradients with at least this many bands have their screen triangles kept; this many at most.
+constexpr size_t kShadeBands = 256;
+constexpr size_t kShades = 4;
+
+bool SameMatrix(const Matrix3x2& x, const Matrix3x2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
 float ScaleX(const Matrix3x2& m) {
@@ -108,6 +117,7 @@ void CanvasRenderer::Draw(int screenHeight) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screenWidth_ = static_cast<float>(width);
     sprites_.BeginFrame();
+    ++frame_;
     if (cache_) {
         SDL_Color clear{0, 0, 0, 255};
         SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
@@ -322,11 +332,11 @@ void CanvasRenderer::SetClip(const SDL_Rect* clip) {
         SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjoint) {
+void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjoint, uint64_t stamp) {
     if (vertices_.empty()) return;
     if (cache_) {
         cache_->Add(texture, blend, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                    static_cast<int>(indices_.size()), disjoint);
+                    static_cast<int>(indices_.size()), disjoint, stamp);
         vertices_.clear();
         indices_.clear();
         return;
@@ -617,7 +627,50 @@ void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int coun
     Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+CanvasRenderer::ShadeGeometry* CanvasRenderer::FindShade(const GradientRect& gradient, const Pass& pass) {
+    const uint64_t bands = gradient.bandsId();
+    for (ShadeGeometry& s : shades_)
+        if (s.gradient == &gradient && s.bands == bands && bands != 0 &&
+            SameMatrix(s.world, pass.frame.world) && s.color == pass.color && s.shadow == pass.shadow &&
+            s.screenHeight == screenHeight_) {
+            s.lastUsed = frame_;
+            return &s;
+        }
+    return nullptr;
+}
+
+const CanvasRenderer::ShadeGeometry& CanvasRenderer::KeepShade(const GradientRect& gradient,
+                                                               const Pass& pass) {
+    // The least recently drawn makes room; its buffers are reused.
+    if (shades_.size() < kShades) shades_.emplace_back();
+    ShadeGeometry& s = *std::min_element(
+        shades_.begin(), shades_.end(),
+        [](const ShadeGeometry& a, const ShadeGeometry& b) { return a.lastUsed < b.lastUsed; });
+    s.gradient = &gradient;
+    s.bands = gradient.bandsId();
+    s.world = pass.frame.world;
+    s.color = pass.color;
+    s.shadow = pass.shadow;
+    s.screenHeight = screenHeight_;
+    s.vertices.assign(vertices_.begin(), vertices_.end());
+    s.indices.assign(indices_.begin(), indices_.end());
+    s.stamp = ++stamps_;
+    s.lastUsed = frame_;
+    return s;
+}
+
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
+    // A vignette is thousands of bands: drawn as it was, its triangles are not worked out again (a
+    // gradient's bands are kept under an id of their own, so a new one at a freed one's address differs).
+    if (cache_) {
+        gradient.PrepareGeometry();
+        if (const ShadeGeometry* same = FindShade(gradient, pass)) {
+            cache_->Add(nullptr, SDL_BLENDMODE_BLEND, same->vertices.data(),
+                        static_cast<int>(same->vertices.size()), same->indices.data(),
+                        static_cast<int>(same->indices.size()), Upright(pass.frame.world), same->stamp);
+            return;
+        }
+    }
     shade_.clear();
     gradient.AppendGeometry(shade_);
     auto colorOf = [&](const ColoredVertex& v) {
@@ -637,8 +690,10 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
             }
             AddQuad(q[0], q[1], q[2], q[3]);
         }
+        const bool keep = cache_ && shade_.size() >= kShadeBands * 6 && gradient.bandsId() != 0;
         // Upright bands are snapped to whole pixels and meet without overlapping.
-        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world));
+        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world),
+              keep ? KeepShade(gradient, pass).stamp : 0);
         return;
     }
     // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far

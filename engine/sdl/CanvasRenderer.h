@@ -45,6 +45,20 @@ public:
     void Forget();
 
 private:
+    // A large gradient's screen triangles as last drawn, with what they were worked out from.
+    struct ShadeGeometry {
+        const GradientRect* gradient = nullptr;
+        uint64_t bands = 0;  // its bandsId()
+        Matrix3x2 world;
+        Color color;
+        bool shadow = false;
+        float screenHeight = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        uint64_t stamp = 0;  // told to the frame cache: the same stamp, the same triangles
+        uint64_t lastUsed = 0;
+    };
+
     struct Pass {
         RectFrame frame;  // the graphic's rect and where it is drawn (a shadow's is shifted)
         Color color;
@@ -70,13 +84,18 @@ private:
     void DrawText(Text& text, const Pass& pass);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
+    // The kept triangles of the gradient's bands drawn by the pass, or null; KeepShade keeps vertices_.
+    ShadeGeometry* FindShade(const GradientRect& gradient, const Pass& pass);
+    const ShadeGeometry& KeepShade(const GradientRect& gradient, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
     // `disjoint`: no two triangles overlap, all on whole pixels (upright gradient bands).
-    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false);
+    // `stamp`: for the frame cache, nonzero when calls of the same stamp have the same triangles.
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false,
+               uint64_t stamp = 0);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
     // Four triangles from the middle of an upright quad to its corners (top-left, bottom-left,
@@ -105,6 +124,9 @@ private:
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;
     std::vector<ColoredVertex> shade_;
+    std::vector<ShadeGeometry> shades_;
+    uint64_t frame_ = 0;
+    uint64_t stamps_ = 0;
     std::vector<const GradientRect*> shading_;  // gradients of this canvas whose bands are due
     std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;

@@ -106,7 +106,7 @@ void FrameCache::SetClip(const SDL_Rect* clip) {
 }
 
 void FrameCache::Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount, bool disjoint) {
+                     const int* indices, int indexCount, bool disjoint, uint64_t stamp) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Frame& f = frames_[current_];
     Call c;
@@ -135,6 +135,7 @@ void FrameCache::Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex
     const int bottom = static_cast<int>(std::ceil(std::clamp(y1, 0.0f, h)));
     c.box = {left, top, right - left, bottom - top};
     if (c.clipped && !SDL_IntersectRect(&c.box, &c.clip, &c.box)) c.box = {0, 0, 0, 0};
+    c.stamp = stamp;
     c.sheet = disjoint && !texture && blend == SDL_BLENDMODE_BLEND && indexCount / 3 >= kSheetTriangles;
     f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
     f.indices.insert(f.indices.end(), indices, indices + indexCount);
@@ -146,6 +147,7 @@ bool FrameCache::Same(const Call& a, const Frame& fa, const Call& b, const Frame
         a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip)) ||
         a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || !SameRect(a.box, b.box))
         return false;
+    if (a.stamp != 0 && a.stamp == b.stamp) return true;
     // SDL_Vertex is plain floats and bytes without padding: equal bytes are an equal call.
     return std::memcmp(&fa.vertices[static_cast<size_t>(a.vertexFrom)],
                        &fb.vertices[static_cast<size_t>(b.vertexFrom)],
@@ -285,11 +287,13 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
     const SDL_Vertex* vertices = &f.vertices[static_cast<size_t>(c.vertexFrom)];
     const int* indices = &f.indices[static_cast<size_t>(c.indexFrom)];
     auto same = [&](const Sheet& sheet) {
-        return SameRect(sheet.box, c.box) && sheet.vertices.size() == static_cast<size_t>(c.vertexCount) &&
-               sheet.indices.size() == static_cast<size_t>(c.indexCount) &&
-               std::memcmp(sheet.vertices.data(), vertices, sheet.vertices.size() * sizeof(SDL_Vertex)) ==
-                   0 &&
-               std::memcmp(sheet.indices.data(), indices, sheet.indices.size() * sizeof(int)) == 0;
+        if (!SameRect(sheet.box, c.box) || sheet.vertices.size() != static_cast<size_t>(c.vertexCount) ||
+            sheet.indices.size() != static_cast<size_t>(c.indexCount))
+            return false;
+        return (c.stamp != 0 && c.stamp == sheet.stamp) ||
+               (std::memcmp(sheet.vertices.data(), vertices, sheet.vertices.size() * sizeof(SDL_Vertex)) ==
+                    0 &&
+                std::memcmp(sheet.indices.data(), indices, sheet.indices.size() * sizeof(int)) == 0);
     };
     auto found = std::find_if(sheets_.begin(), sheets_.end(), same);
     if (found == sheets_.end()) {
@@ -311,6 +315,7 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
         sheet.box = c.box;
         sheet.vertices.assign(vertices, vertices + c.vertexCount);
         sheet.indices.assign(indices, indices + c.indexCount);
+        sheet.stamp = c.stamp;
         sheet.composed = false;
         sheet.lastUsed = frame_;
         return false;

@@ -33,9 +33,10 @@ public:
     void SetClip(const SDL_Rect* clip);
     // Records one call: `texture` may be null (plain colours, drawn with `blend` as the draw blend mode).
     // Indices count from `vertices`. `disjoint`: no two triangles overlap and all lie on whole pixels (a
-    // gradient's bands), so a call of many may be drawn from a sheet.
+    // gradient's bands), so a call of many may be drawn from a sheet. `stamp`: nonzero when every call
+    // given the same stamp has the same vertices and indices (they are then not compared).
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
-             const int* indices, int indexCount, bool disjoint = false);
+             const int* indices, int indexCount, bool disjoint = false, uint64_t stamp = 0);
     // Draws the frame.
     void End();
     // Forgets every picture kept (the renderer lost its textures' contents).
@@ -58,6 +59,7 @@ private:
         int vertexFrom = 0, vertexCount = 0, indexFrom = 0, indexCount = 0;
         SDL_Rect box{};      // the whole pixels it can touch, on screen
         bool sheet = false;  // disjoint plain-colour triangles, enough of them to be worth a sheet
+        uint64_t stamp = 0;
     };
     struct Frame {
         std::vector<Call> calls;
@@ -71,6 +73,7 @@ private:
         SDL_Rect box{};
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        uint64_t stamp = 0;
         bool composed = false;
         uint64_t lastUsed = 0;
     };
