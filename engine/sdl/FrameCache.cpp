@@ -15,6 +15,8 @@ constexpr size_t kDirtyBoxes = 8;
 // A call of this many triangles is drawn from a sheet once it holds still; at most this many are kept.
 constexpr int kSheetTriangles = 512;
 constexpr size_t kSheets = 4;
+// The sheets' textures together hold at most this many screens of pixels (a vignette's is one).
+constexpr int64_t kSheetScreens = 2;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -332,6 +334,10 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
 
 bool FrameCache::ComposeSheet(Sheet& sheet) {
     if (broken_ || sheet.box.w <= 0 || sheet.box.h <= 0) return false;
+    int64_t held = Area(sheet.box);
+    for (const Sheet& other : sheets_)
+        if (other.texture && &other != &sheet) held += Area(other.box);
+    if (held > kSheetScreens * width_ * height_) return false;  // drawn as it is
     if (!sheet.texture)
         sheet.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           sheet.box.w, sheet.box.h);
