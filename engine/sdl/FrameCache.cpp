@@ -138,10 +138,52 @@ void FrameCache::Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex
     c.box = {left, top, right - left, bottom - top};
     if (c.clipped && !SDL_IntersectRect(&c.box, &c.clip, &c.box)) c.box = {0, 0, 0, 0};
     c.stamp = stamp;
+    c.covers = CoversScreen(c, vertices, indices);
     c.sheet = disjoint && !texture && blend == SDL_BLENDMODE_BLEND && indexCount / 3 >= kSheetTriangles;
     f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
     f.indices.insert(f.indices.end(), indices, indices + indexCount);
     f.calls.push_back(c);
+}
+
+int FrameCache::Hidden() const {
+    const std::vector<Call>& calls = frames_[current_].calls;
+    for (size_t i = calls.size(); i-- > 0;)
+        if (calls[i].covers) return static_cast<int>(i);
+    return 0;
+}
+
+bool FrameCache::CoversScreen(const Call& c, const SDL_Vertex* vertices, const int* indices) const {
+    constexpr int kMostQuads = 16;
+    const int quads = c.vertexCount / 4;
+    if (c.blend != SDL_BLENDMODE_NONE || c.clipped || quads < 1 || quads > kMostQuads ||
+        c.vertexCount != quads * 4 || c.indexCount != quads * 6)
+        return false;
+    SDL_Rect rects[kMostQuads];
+    int64_t covered = 0;
+    for (int q = 0; q < quads; ++q) {
+        const SDL_Vertex* v = vertices + q * 4;
+        const int* i = indices + q * 6;
+        const int b = q * 4;
+        // Corners 0 and 2 opposite, 1 and 3 the other two, split along 0-2.
+        if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3)
+            return false;
+        const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[3].position;
+        const bool upright = (p1.x == p0.x && p1.y == p2.y && p3.x == p2.x && p3.y == p0.y) ||
+                             (p1.y == p0.y && p1.x == p2.x && p3.y == p2.y && p3.x == p0.x);
+        if (!upright || p0.x == p2.x || p0.y == p2.y) return false;
+        // Whole pixels inside, so rasterising fills exactly the rectangle.
+        const float x0 = std::ceil(std::max(0.0f, std::min(p0.x, p2.x)));
+        const float x1 = std::floor(std::min(static_cast<float>(width_), std::max(p0.x, p2.x)));
+        const float y0 = std::ceil(std::max(0.0f, std::min(p0.y, p2.y)));
+        const float y1 = std::floor(std::min(static_cast<float>(height_), std::max(p0.y, p2.y)));
+        if (x1 <= x0 || y1 <= y0) return false;
+        rects[q] = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
+        for (int k = 0; k < q; ++k)
+            if (SDL_HasIntersection(&rects[k], &rects[q])) return false;
+        covered += Area(rects[q]);
+    }
+    return covered == static_cast<int64_t>(width_) * height_;
 }
 
 bool FrameCache::Same(const Call& a, const Frame& fa, const Call& b, const Frame& fb) const {
@@ -269,14 +311,14 @@ bool FrameCache::Redraw(bool whole) {
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     if (whole) {
         SDL_RenderClear(renderer_);
-        Replay(0, calls, nullptr);
+        Replay(Hidden(), calls, nullptr);
         redrawn_ = static_cast<int64_t>(width_) * height_;
     } else {
         for (const SDL_Rect& r : dirty_) {
             // A clear ignores the clip: the box is filled with the clear colour instead.
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &r);
-            Replay(0, calls, &r);
+            Replay(Hidden(), calls, &r);
             redrawn_ += Area(r);
         }
     }
@@ -379,7 +421,7 @@ void FrameCache::End() {
         valid_ = true;
         kept_ = true;
     } else {
-        Replay(0, calls, nullptr);
+        Replay(Hidden(), calls, nullptr);
         valid_ = false;
         redrawn_ = static_cast<int64_t>(width_) * height_;
     }

@@ -14,7 +14,8 @@ namespace engine {
 // the calls that changed (where they were and where they are) are redrawn into the texture with every
 // call that reaches them, clipped to them, and the texture is copied to the screen. Clipped drawing
 // gives the same pixels as drawing the whole, so the picture is the one drawing every call would give.
-// When most of the screen changes, the calls are drawn straight to the screen as they came.
+// When most of the screen changes, the calls are drawn straight to the screen as they came. Calls under
+// one that covers the whole screen without blending are not drawn at all.
 // A call of many disjoint plain-colour triangles (a gradient's bands) that holds still is drawn from a
 // picture of itself (a sheet): one quad instead of thousands of triangles.
 // Owns the recorded calls of two frames, the texture and the sheets. Main thread only.
@@ -60,6 +61,7 @@ private:
         SDL_Rect box{};      // the whole pixels it can touch, on screen
         bool sheet = false;  // disjoint plain-colour triangles, enough of them to be worth a sheet
         uint64_t stamp = 0;
+        bool covers = false;  // drawn without blending over every pixel: nothing before it shows
     };
     struct Frame {
         std::vector<Call> calls;
@@ -79,6 +81,11 @@ private:
     };
 
     bool Same(const Call& a, const Frame& fa, const Call& b, const Frame& fb) const;
+    // Whether the call, drawn without blending, is upright rectangles (two triangles each, as quads come)
+    // that cover the whole screen between them without overlapping.
+    bool CoversScreen(const Call& c, const SDL_Vertex* vertices, const int* indices) const;
+    // How many calls at the start of this frame are hidden under a later one that covers the screen.
+    int Hidden() const;
     // Gathers the boxes of what changed since the last frame into dirty_; false when it is too much.
     bool FindChanges();
     void AddDirty(const SDL_Rect& box);

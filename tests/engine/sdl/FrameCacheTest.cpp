@@ -170,6 +170,15 @@ TEST_F(FrameCacheTest, MostOfTheScreenChangingIsDrawnStraight) {
         calls[0].vertices[0].color.r = static_cast<Uint8>(frame);  // the backdrop changes every frame
         EXPECT_LE(DrawBoth(cache, calls), kRounding);
         EXPECT_FALSE(cache.kept());
+        // An opaque page of two pieces over the whole screen, moving: what lies under it is not drawn,
+        // what lies over it is.
+        Call page;
+        page.blend = SDL_BLENDMODE_NONE;
+        const float split = static_cast<float>(20 + frame);
+        AddRect(page, 0, 0, split, kH, {200, 100, 50, 255});
+        AddRect(page, split, 0, kW, kH, {50, 100, 200, 255});
+        calls.insert(calls.begin() + 3, page);
+        EXPECT_LE(DrawBoth(cache, calls), kRounding);
     }
 }
 
