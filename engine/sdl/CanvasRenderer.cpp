@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "engine/core/Object.h"
@@ -36,6 +37,14 @@ SDL_Color AlwaysModulated(SDL_Color c) {
     if (c.r == 255 && c.g == 255 && c.b == 255) c.r = 254;
     if (c.a == 255) c.a = 254;
     return c;
+}
+
+// Gradients with at least this many bands have their screen triangles kept; this many at most.
+constexpr size_t kShadeBands = 256;
+constexpr size_t kShades = 4;
+
+bool SameMatrix(const Matrix3x2& x, const Matrix3x2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
 float ScaleX(const Matrix3x2& m) {
@@ -86,6 +95,15 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     indices_.reserve(6144);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Only a renderer that fills on the GPU's terms (GL, even rasterised on the CPU) gains from the
+    // composed layers; SDL's software renderer draws each call cheaper than it would be compared.
+    if (!software_ && SDL_RenderTargetSupported(renderer_)) cache_ = std::make_unique<FrameCache>(renderer_);
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::Forget() {
+    if (cache_) cache_->Forget();
 }
 
 SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
@@ -99,6 +117,12 @@ void CanvasRenderer::Draw(int screenHeight) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screenWidth_ = static_cast<float>(width);
     sprites_.BeginFrame();
+    ++frame_;
+    if (cache_) {
+        SDL_Color clear{0, 0, 0, 255};
+        SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
+        cache_->Begin(width, screenHeight, clear);
+    }
     Canvas::UpdateCanvases();
     canvases_.clear();
     for (Canvas* c : Canvas::all())
@@ -133,7 +157,8 @@ void CanvasRenderer::Draw(int screenHeight) {
         DrawGraphic(items_[i], colors_[i]);
     }
     AwaitShading();
-    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (cache_) cache_->End();
+    if (clipOn_ && !cache_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
 }
@@ -158,7 +183,7 @@ void CanvasRenderer::AwaitShading() {
 bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     const Rect& clip = item.clip;
     if (!item.clipped) {
-        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clipOn_) SetClip(nullptr);
         clipOn_ = false;
         return true;
     }
@@ -168,7 +193,7 @@ bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     const SDL_Rect r{x0, top, x1 - x0, bottom - top};
     if (r.w <= 0 || r.h <= 0) return false;  // masked away entirely
     if (!clipOn_ || r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) {
-        SDL_RenderSetClipRect(renderer_, &r);
+        SetClip(&r);
         clip_ = r;
         clipOn_ = true;
     }
@@ -331,8 +356,22 @@ void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
     draw(Pass{item.frame, color, false});
 }
 
-void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
+void CanvasRenderer::SetClip(const SDL_Rect* clip) {
+    if (cache_)
+        cache_->SetClip(clip);
+    else
+        SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjoint, uint64_t stamp) {
     if (vertices_.empty()) return;
+    if (cache_) {
+        cache_->Add(texture, blend, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                    static_cast<int>(indices_.size()), disjoint, stamp);
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
     // Textures are shared between looks (the silhouette serves shadows and the additive shine).
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -619,7 +658,50 @@ void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int coun
     Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+CanvasRenderer::ShadeGeometry* CanvasRenderer::FindShade(const GradientRect& gradient, const Pass& pass) {
+    const uint64_t bands = gradient.bandsId();
+    for (ShadeGeometry& s : shades_)
+        if (s.gradient == &gradient && s.bands == bands && bands != 0 &&
+            SameMatrix(s.world, pass.frame.world) && s.color == pass.color && s.shadow == pass.shadow &&
+            s.screenHeight == screenHeight_) {
+            s.lastUsed = frame_;
+            return &s;
+        }
+    return nullptr;
+}
+
+const CanvasRenderer::ShadeGeometry& CanvasRenderer::KeepShade(const GradientRect& gradient,
+                                                               const Pass& pass) {
+    // The least recently drawn makes room; its buffers are reused.
+    if (shades_.size() < kShades) shades_.emplace_back();
+    ShadeGeometry& s = *std::min_element(
+        shades_.begin(), shades_.end(),
+        [](const ShadeGeometry& a, const ShadeGeometry& b) { return a.lastUsed < b.lastUsed; });
+    s.gradient = &gradient;
+    s.bands = gradient.bandsId();
+    s.world = pass.frame.world;
+    s.color = pass.color;
+    s.shadow = pass.shadow;
+    s.screenHeight = screenHeight_;
+    s.vertices.assign(vertices_.begin(), vertices_.end());
+    s.indices.assign(indices_.begin(), indices_.end());
+    s.stamp = ++stamps_;
+    s.lastUsed = frame_;
+    return s;
+}
+
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
+    // A vignette is thousands of bands: drawn as it was, its triangles are not worked out again (a
+    // gradient's bands are kept under an id of their own, so a new one at a freed one's address differs).
+    if (cache_) {
+        gradient.PrepareGeometry();
+        if (const ShadeGeometry* same = FindShade(gradient, pass)) {
+            cache_->Add(nullptr, SDL_BLENDMODE_BLEND, same->vertices.data(),
+                        static_cast<int>(same->vertices.size()), same->indices.data(),
+                        static_cast<int>(same->indices.size()), Upright(pass.frame.world), same->stamp);
+            return;
+        }
+    }
     shade_.clear();
     gradient.AppendGeometry(shade_);
     auto colorOf = [&](const ColoredVertex& v) {
@@ -639,7 +721,10 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
             }
             AddQuad(q[0], q[1], q[2], q[3]);
         }
-        Flush(nullptr);
+        const bool keep = cache_ && shade_.size() >= kShadeBands * 6 && gradient.bandsId() != 0;
+        // Upright bands are snapped to whole pixels and meet without overlapping.
+        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world),
+              keep ? KeepShade(gradient, pass).stamp : 0);
         return;
     }
     // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Matrix3x2.h"
 #include "engine/core/Rect.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/FrameCache.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillGeometry.h"
@@ -39,15 +41,32 @@ struct LaidGlyph;
 class CanvasRenderer {
 public:
     CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs);
+    ~CanvasRenderer();
 
-    // Lays out pending canvases and draws them over what the renderer holds. `screenHeight` is the
-    // drawable height in pixels (SDL counts rows from the top).
+    // Lays out pending canvases and draws them over the target, which holds nothing but a clear with the
+    // renderer's draw colour. `screenHeight` is the drawable height in pixels (SDL counts rows from the top).
     void Draw(int screenHeight);
     // Starts rasterising, in the background, pictures a screen not built yet will show, sized and cut as
     // drawing them at those places will ask for.
     void Foresee(const std::vector<ForeseenPicture>& pictures);
+    // Forgets the pictures kept from earlier frames (the renderer lost its textures' contents).
+    void Forget();
 
 private:
+    // A large gradient's screen triangles as last drawn, with what they were worked out from.
+    struct ShadeGeometry {
+        const GradientRect* gradient = nullptr;
+        uint64_t bands = 0;  // its bandsId()
+        Matrix3x2 world;
+        Color color;
+        bool shadow = false;
+        float screenHeight = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        uint64_t stamp = 0;  // told to the frame cache: the same stamp, the same triangles
+        uint64_t lastUsed = 0;
+    };
+
     struct Pass {
         RectFrame frame;  // the graphic's rect and where it is drawn (a shadow's is shifted)
         Color color;
@@ -79,12 +98,18 @@ private:
     void PrepareGlyphs(Text& text, const DrawItem& item);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
+    // The kept triangles of the gradient's bands drawn by the pass, or null; KeepShade keeps vertices_.
+    ShadeGeometry* FindShade(const GradientRect& gradient, const Pass& pass);
+    const ShadeGeometry& KeepShade(const GradientRect& gradient, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
-    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // `disjoint`: no two triangles overlap, all on whole pixels (upright gradient bands).
+    // `stamp`: for the frame cache, nonzero when calls of the same stamp have the same triangles.
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false,
+               uint64_t stamp = 0);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
     // Four triangles from the middle of an upright quad to its corners (top-left, bottom-left,
@@ -92,6 +117,7 @@ private:
     void AddFan(const SDL_Vertex* const corners[4]);
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
+    void SetClip(const SDL_Rect* clip);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
     // Starts another thread on the bands in shading_, puts the visible texts' glyphs in the atlas and
     // rasterises the pictures in requests_.
@@ -104,7 +130,8 @@ private:
     GlyphAtlas& glyphs_;
     float screenWidth_ = 0;
     float screenHeight_ = 0;
-    bool software_ = false;  // SDL's software renderer
+    bool software_ = false;              // SDL's software renderer
+    std::unique_ptr<FrameCache> cache_;  // not on SDL's software renderer
     bool clipOn_ = false;
     SDL_Rect clip_{};
 
@@ -114,6 +141,9 @@ private:
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;
     std::vector<ColoredVertex> shade_;
+    std::vector<ShadeGeometry> shades_;
+    uint64_t frame_ = 0;
+    uint64_t stamps_ = 0;
     std::vector<const GradientRect*> shading_;  // gradients of this canvas whose bands are due
     std::thread shadingThread_;                 // working them out
     std::vector<SDL_FRect> bands_;

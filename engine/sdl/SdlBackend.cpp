@@ -174,6 +174,7 @@ void SdlBackend::PumpEvents() {
                 // The renderer lost its textures: everything is made again on next use.
                 sprites_->Clear();
                 glyphs_->Clear();
+                canvas_->Forget();
                 break;
             default:
                 mapper_.Apply(e);

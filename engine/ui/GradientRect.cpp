@@ -1,6 +1,7 @@
 #include "engine/ui/GradientRect.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -45,6 +46,11 @@ void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
     out.insert(out.end(), cache_.begin(), cache_.end());
 }
 
+uint64_t GradientRect::bandsId() const {
+    const Rect rect = localRect();
+    return rect.width > 0 && rect.height > 0 && rect == cachedRect_ ? bandsId_ : 0;
+}
+
 void GradientRect::PrepareGeometry() const {
     const Rect rect = localRect();
     if (rect.width <= 0 || rect.height <= 0) return;
@@ -71,6 +77,8 @@ void GradientRect::PrepareGeometry() const {
         AppendQuad(b.x0, b.y0, b.x1, b.y1, b.color, cache_);
     }
     cachedRect_ = rect;
+    static std::atomic<uint64_t> ids{0};  // bands may be worked out on another thread
+    bandsId_ = ++ids;
 }
 
 namespace {

@@ -39,6 +39,9 @@ public:
     void AppendGeometry(std::vector<ColoredVertex>& out) const;
     // Whether the bands are worked out for the rect as it is now.
     bool GeometryReady() const { return localRect() == cachedRect_; }
+    // A number no other set of bands has had, for the bands worked out for the rect as it is now; 0 when
+    // there are none. A renderer may keep what it made of them under it.
+    uint64_t bandsId() const;
     // Works out the bands if the rect or the gradient changed (milliseconds for a vignette, so a renderer
     // may do it ahead on another thread while nothing changes the graphic).
     void PrepareGeometry() const;
@@ -57,6 +60,7 @@ private:
     GradientShape shape_ = GradientShape::Vertical;
     mutable std::vector<ColoredVertex> cache_;
     mutable Rect cachedRect_;
+    mutable uint64_t bandsId_ = 0;
 };
 
 }  // namespace engine
