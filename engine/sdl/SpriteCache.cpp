@@ -571,10 +571,6 @@ void SpriteCache::Work() {
         if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         j.opaque = j.surface && Opaque(j.surface);
         CopyBand(j);
-        if (j.kept && !whole) {  // its rows go into the texture from the picture's buffer
-            SDL_FreeSurface(j.surface);
-            j.surface = nullptr;
-        }
         {
             const std::lock_guard<std::mutex> lock(w.mutex);
             w.done.push_back(i);
@@ -606,27 +602,17 @@ void SpriteCache::PutBand(size_t k) {
     Job& band = jobs_[k];
     Job& first = jobs_[band.first];
     const bool whole = first.bands == 1;
-    if (!band.surface && !band.kept) {
+    if (!band.surface) {
         first.failed = true;
         first.failure = band.error;
     } else if (!whole && first.texture) {
         // Straight into its rows of the texture: no whole-picture surface is made on the way, which saves
-        // zeroing and copying megabytes, and as much peak memory. A band copied into the picture's buffer
-        // for the disk cache comes from there (its own surface is freed already).
+        // zeroing and copying megabytes, and as much peak memory.
         const SDL_Rect rows{0, band.rowFrom, band.size.rasterWidth(), band.rowTo - band.rowFrom};
-        const void* pixels = nullptr;
-        int pitch = rows.w * 4;
-        bool fits = true;
-        if (band.surface) {
-            fits = band.surface->w == rows.w && band.surface->h == rows.h &&
-                   band.surface->format->format == SDL_PIXELFORMAT_RGBA32;
-            pixels = band.surface->pixels;
-            pitch = band.surface->pitch;
-        } else {
-            pixels = band.keep.get() + RasterDiskCache::PayloadOffset() +
-                     static_cast<size_t>(pitch) * static_cast<size_t>(band.rowFrom);
-        }
-        if (!fits || SDL_UpdateTexture(first.texture, &rows, pixels, pitch) != 0) {
+        const bool fits = band.surface->w == rows.w && band.surface->h == rows.h &&
+                          band.surface->format->format == SDL_PIXELFORMAT_RGBA32;
+        if (!fits ||
+            SDL_UpdateTexture(first.texture, &rows, band.surface->pixels, band.surface->pitch) != 0) {
             if (!fits) SDL_SetError("a band came out at the wrong size");
             SDL_DestroyTexture(first.texture);
             first.texture = nullptr;
