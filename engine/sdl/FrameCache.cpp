@@ -18,9 +18,6 @@ constexpr size_t kSheets = 4;
 // The sheets' textures together hold at most this many screens of pixels (a vignette's is one).
 constexpr int64_t kSheetScreens = 2;
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -188,8 +185,8 @@ bool FrameCache::CoversScreen(const Call& c, const SDL_Vertex* vertices, const i
 
 bool FrameCache::Same(const Call& a, const Frame& fa, const Call& b, const Frame& fb) const {
     if (a.texture != b.texture || a.mark != b.mark || a.blend != b.blend || a.scale != b.scale ||
-        a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip)) ||
-        a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || !SameRect(a.box, b.box))
+        a.clipped != b.clipped || (a.clipped && !SDL_RectEquals(&a.clip, &b.clip)) ||
+        a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || !SDL_RectEquals(&a.box, &b.box))
         return false;
     if (a.stamp != 0 && a.stamp == b.stamp) return true;
     // SDL_Vertex is plain floats and bytes without padding: equal bytes are an equal call.
@@ -278,7 +275,7 @@ void FrameCache::Replay(int from, int to, const SDL_Rect* within) {
                 continue;
             }
         }
-        if (!clipKnown || wantClipped != clipped || (wantClipped && !SameRect(want, clip))) {
+        if (!clipKnown || wantClipped != clipped || (wantClipped && !SDL_RectEquals(&want, &clip))) {
             SDL_RenderSetClipRect(renderer_, wantClipped ? &want : nullptr);
             clipKnown = true;
             clipped = wantClipped;
@@ -331,7 +328,8 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
     const SDL_Vertex* vertices = &f.vertices[static_cast<size_t>(c.vertexFrom)];
     const int* indices = &f.indices[static_cast<size_t>(c.indexFrom)];
     auto same = [&](const Sheet& sheet) {
-        if (!SameRect(sheet.box, c.box) || sheet.vertices.size() != static_cast<size_t>(c.vertexCount) ||
+        if (!SDL_RectEquals(&sheet.box, &c.box) ||
+            sheet.vertices.size() != static_cast<size_t>(c.vertexCount) ||
             sheet.indices.size() != static_cast<size_t>(c.indexCount))
             return false;
         return (c.stamp != 0 && c.stamp == sheet.stamp) ||
