@@ -111,7 +111,7 @@ SDL_FPoint CanvasRenderer::ToScreenF(const Matrix3x2& m, Vector2 local) const {
     return {p.x, screenHeight_ - p.y};
 }
 
-void CanvasRenderer::Draw(int screenHeight) {
+bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
     screenHeight_ = static_cast<float>(screenHeight);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -122,6 +122,8 @@ void CanvasRenderer::Draw(int screenHeight) {
         SDL_Color clear{0, 0, 0, 255};
         SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
         cache_->Begin(width, screenHeight, clear);
+    } else {
+        SDL_RenderClear(renderer_);
     }
     Canvas::UpdateCanvases();
     canvases_.clear();
@@ -157,10 +159,11 @@ void CanvasRenderer::Draw(int screenHeight) {
         DrawGraphic(items_[i], colors_[i]);
     }
     AwaitShading();
-    if (cache_) cache_->End();
+    const bool drawn = !cache_ || cache_->End(screenShowsLast);
     if (clipOn_ && !cache_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     sprites_.Trim();
+    return drawn;
 }
 
 void CanvasRenderer::Prepare() {

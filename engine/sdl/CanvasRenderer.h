@@ -43,9 +43,12 @@ public:
     CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs);
     ~CanvasRenderer();
 
-    // Lays out pending canvases and draws them over the target, which holds nothing but a clear with the
-    // renderer's draw colour. `screenHeight` is the drawable height in pixels (SDL counts rows from the top).
-    void Draw(int screenHeight);
+    // Lays out pending canvases, clears the target with the renderer's draw colour and draws them over it
+    // (with a frame cache, a frame copied whole from the kept picture is not cleared first: the copy
+    // covers it). `screenHeight` is the drawable height in pixels (SDL counts rows from the top).
+    // With a frame cache, a frame the same as the last is not drawn while `screenShowsLast` (the screen
+    // still shows the last frame drawn); false then: there is nothing to present.
+    bool Draw(int screenHeight, bool screenShowsLast = false);
     // Starts rasterising, in the background, pictures a screen not built yet will show, sized and cut as
     // drawing them at those places will ask for.
     void Foresee(const std::vector<ForeseenPicture>& pictures);

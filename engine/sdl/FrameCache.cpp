@@ -254,46 +254,67 @@ bool FrameCache::FindChanges() {
            kMostOfTheScreen * static_cast<float>(width_) * static_cast<float>(height_);
 }
 
-void FrameCache::Replay(int from, int to, const SDL_Rect* within) {
+void FrameCache::Replay(int from, int to, const std::vector<SDL_Rect>* within) {
     const Frame& f = frames_[current_];
-    bool clipKnown = false, clipped = false;
-    SDL_Rect clip{};
-    for (int i = from; i < to; ++i) {
-        const Call& c = f.calls[static_cast<size_t>(i)];
-        bool wantClipped = c.clipped;
-        SDL_Rect want = c.clip;
-        if (within) {
-            SDL_Rect reach;
-            if (!SDL_IntersectRect(&c.box, within, &reach)) continue;  // nothing of it in there
-            want = reach;                                              // the box lies within its clip
-            wantClipped = true;
+    clipKnown_ = false;
+    for (int i = from; i < to;) {
+        const Call& first = f.calls[static_cast<size_t>(i)];
+        if (!within) {
+            DrawCall(first, first.clipped, first.clip);
+            ++i;
+            continue;
         }
-        if (c.sheet) {
-            clipKnown = false;  // composing a sheet switches targets, which drops the clip
-            if (DrawSheet(c, wantClipped ? &want : nullptr)) {
-                ++sheetsUsed_;
-                continue;
+        // A run of calls SDL joins into one draw while the clip holds is drawn box by box: the boxes lie
+        // apart, so every pixel still gets the calls in their order, and a GL driver without a GPU, which
+        // allocates for every draw, gets one draw per run and box.
+        int end = i + 1;
+        while (end < to && DrawnAlike(first, f.calls[static_cast<size_t>(end)])) ++end;
+        for (const SDL_Rect& box : *within)
+            for (int k = i; k < end; ++k) {
+                const Call& c = f.calls[static_cast<size_t>(k)];
+                // Nothing of a call lies outside its box, so the dirty box alone clips it as well.
+                SDL_Rect clip = box;
+                if (!SDL_HasIntersection(&c.box, &box) ||
+                    (c.clipped && !SDL_IntersectRect(&box, &c.clip, &clip)))
+                    continue;
+                DrawCall(c, true, clip);
             }
-        }
-        if (!clipKnown || wantClipped != clipped || (wantClipped && !SDL_RectEquals(&want, &clip))) {
-            SDL_RenderSetClipRect(renderer_, wantClipped ? &want : nullptr);
-            clipKnown = true;
-            clipped = wantClipped;
-            clip = want;
-        }
-        if (c.texture) {
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureScaleMode(c.texture, c.scale);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-        }
-        SDL_RenderGeometry(renderer_, c.texture, &f.vertices[static_cast<size_t>(c.vertexFrom)],
-                           c.vertexCount, &f.indices[static_cast<size_t>(c.indexFrom)], c.indexCount);
+        i = end;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool FrameCache::DrawnAlike(const Call& a, const Call& b) {
+    return !a.sheet && !b.sheet && a.texture == b.texture && a.blend == b.blend && a.scale == b.scale;
+}
+
+void FrameCache::DrawCall(const Call& c, bool clipped, const SDL_Rect& clip) {
+    const Frame& f = frames_[current_];
+    if (c.sheet) {
+        clipKnown_ = false;  // composing a sheet switches targets, which drops the clip
+        if (DrawSheet(c, clipped ? &clip : nullptr)) {
+            ++sheetsUsed_;
+            return;
+        }
+    }
+    if (!clipKnown_ || clipped != drawClipped_ || (clipped && !SDL_RectEquals(&clip, &drawClip_))) {
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        clipKnown_ = true;
+        drawClipped_ = clipped;
+        drawClip_ = clip;
+    }
+    if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureScaleMode(c.texture, c.scale);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+    }
+    SDL_RenderGeometry(renderer_, c.texture, &f.vertices[static_cast<size_t>(c.vertexFrom)], c.vertexCount,
+                       &f.indices[static_cast<size_t>(c.indexFrom)], c.indexCount);
+}
+
 bool FrameCache::Redraw(bool whole) {
+    if (!whole && dirty_.empty()) return true;  // the texture holds this frame already
     if (!texture_)
         texture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -311,13 +332,13 @@ bool FrameCache::Redraw(bool whole) {
         Replay(Hidden(), calls, nullptr);
         redrawn_ = static_cast<int64_t>(width_) * height_;
     } else {
+        // A clear ignores the clip: the boxes are filled with the clear colour instead.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         for (const SDL_Rect& r : dirty_) {
-            // A clear ignores the clip: the box is filled with the clear colour instead.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &r);
-            Replay(Hidden(), calls, &r);
             redrawn_ += Area(r);
         }
+        Replay(Hidden(), calls, &dirty_);
     }
     SDL_SetRenderTarget(renderer_, target);
     return true;
@@ -405,20 +426,30 @@ bool FrameCache::ComposeSheet(Sheet& sheet) {
     return true;
 }
 
-void FrameCache::End() {
+bool FrameCache::End(bool screenShowsLast) {
     sheetsUsed_ = 0;
     redrawn_ = 0;
     kept_ = false;
     const int calls = static_cast<int>(frames_[current_].calls.size());
+    const bool fewChanges = comparable_ && FindChanges();
+    if (fewChanges && dirty_.empty() && screenShowsLast) {
+        // The sheets the last frame drew are still in use.
+        for (Sheet& sheet : sheets_)
+            if (sheet.lastUsed + 1 == frame_) sheet.lastUsed = frame_;
+        return false;
+    }
     // A frame that changed little is redrawn where it changed (or whole, when the texture does not hold
     // the last frame) and copied; one that changed much is drawn straight.
-    if (comparable_ && !broken_ && FindChanges() && Redraw(!valid_)) {
+    if (fewChanges && !broken_ && Redraw(!valid_)) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         valid_ = true;
         kept_ = true;
     } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderClear(renderer_);
         Replay(Hidden(), calls, nullptr);
         valid_ = false;
         redrawn_ = static_cast<int64_t>(width_) * height_;
@@ -433,6 +464,7 @@ void FrameCache::End() {
             sheet.vertices.clear();
             sheet.indices.clear();
         }
+    return true;
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace engine {
 // call that reaches them, clipped to them, and the texture is copied to the screen. Clipped drawing
 // gives the same pixels as drawing the whole, so the picture is the one drawing every call would give.
 // When most of the screen changes, the calls are drawn straight to the screen as they came. Calls under
-// one that covers the whole screen without blending are not drawn at all.
+// one that covers the whole screen without blending are not drawn at all. A frame the same as the last,
+// while the screen still shows that one, is not drawn at all: a GL driver without a GPU allocates for
+// every draw, flush and present, however small.
 // A call of many disjoint plain-colour triangles (a gradient's bands) that holds still is drawn from a
 // picture of itself (a sheet): one quad instead of thousands of triangles.
 // Owns the recorded calls of two frames, the texture and the sheets. Main thread only.
@@ -26,7 +28,9 @@ public:
     FrameCache(const FrameCache&) = delete;
     FrameCache& operator=(const FrameCache&) = delete;
 
-    // Starts recording a frame drawn over a target of `width` x `height` pixels cleared to `clear`.
+    // Starts recording a frame drawn over a target of `width` x `height` pixels with the background
+    // `clear` (End clears the target when it draws the calls straight on it; a copy of the kept picture
+    // covers it whole).
     // Textures are told apart by a mark the cache puts in their user data, not by address (a new texture
     // can take a freed one's), and are taken to keep the pixels they had when first drawn.
     void Begin(int width, int height, SDL_Color clear);
@@ -38,8 +42,9 @@ public:
     // given the same stamp has the same vertices and indices (they are then not compared).
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
              const int* indices, int indexCount, bool disjoint = false, uint64_t stamp = 0);
-    // Draws the frame.
-    void End();
+    // Draws the frame; false when it was the same as the last one and `screenShowsLast` (the screen still
+    // shows what the last End drew), so nothing was drawn and nothing is to be presented.
+    bool End(bool screenShowsLast = false);
     // Forgets every picture kept (the renderer lost its textures' contents).
     void Forget();
 
@@ -89,8 +94,13 @@ private:
     // Gathers the boxes of what changed since the last frame into dirty_; false when it is too much.
     bool FindChanges();
     void AddDirty(const SDL_Rect& box);
-    // Draws calls [from, to) over the current target, each only within `within` (null: anywhere).
-    void Replay(int from, int to, const SDL_Rect* within);
+    // Draws calls [from, to) over the current target, each only within the boxes `within` (null:
+    // anywhere), which lie apart.
+    void Replay(int from, int to, const std::vector<SDL_Rect>* within);
+    // Whether SDL draws the two calls with one driver state (and as one draw under one clip).
+    static bool DrawnAlike(const Call& a, const Call& b);
+    // Draws one call, clipped to `clip` when `clipped`.
+    void DrawCall(const Call& c, bool clipped, const SDL_Rect& clip);
     // Redraws the frame, or its dirty boxes, into the texture; false when the renderer cannot.
     bool Redraw(bool whole);
     // Draws the call from its sheet (clipped to `clip`), composing the sheet when the call was the same
@@ -112,6 +122,9 @@ private:
     bool valid_ = false;       // the texture holds the last frame's picture
     bool broken_ = false;      // the renderer cannot draw into a texture
     std::vector<SDL_Rect> dirty_;
+    bool clipKnown_ = false;  // the renderer's clip while replaying: drawClip_ when drawClipped_
+    bool drawClipped_ = false;
+    SDL_Rect drawClip_{};
     int64_t redrawn_ = 0;
     bool kept_ = false;
     int sheetsUsed_ = 0;

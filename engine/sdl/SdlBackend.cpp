@@ -124,6 +124,11 @@ void SdlBackend::CloseController(SDL_JoystickID id) {
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e) {
+    screenShowsLast_ = screenShowsLast_ && e.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
+                       e.event != SDL_WINDOWEVENT_DISPLAY_CHANGED && e.event != SDL_WINDOWEVENT_MINIMIZED &&
+                       e.event != SDL_WINDOWEVENT_HIDDEN && e.event != SDL_WINDOWEVENT_RESTORED &&
+                       e.event != SDL_WINDOWEVENT_SHOWN && e.event != SDL_WINDOWEVENT_MAXIMIZED &&
+                       e.event != SDL_WINDOWEVENT_EXPOSED;
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -175,6 +180,7 @@ void SdlBackend::PumpEvents() {
                 sprites_->Clear();
                 glyphs_->Clear();
                 canvas_->Forget();
+                screenShowsLast_ = false;
                 break;
             default:
                 mapper_.Apply(e);
@@ -183,22 +189,27 @@ void SdlBackend::PumpEvents() {
     }
 }
 
-void SdlBackend::DrawFrame() {
+bool SdlBackend::DrawFrame(bool screenShowsLast) {
     SDL_Renderer* r = window_->renderer();
     SDL_RenderSetClipRect(r, nullptr);
     const Color bg = options_.background;
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(r);
-    canvas_->Draw(window_->drawableHeight());
+    return canvas_->Draw(window_->drawableHeight(), screenShowsLast);
 }
 
 void SdlBackend::DrawHook() {
     mapper_.SyncTextInputArea();  // after the UI's update placed the field being typed into
-    if (!window_->visible()) return;
-    DrawFrame();
-    if (!capturePath_.empty()) captureOk_ = window_->SavePng(capturePath_);
+    if (!window_->visible()) {
+        screenShowsLast_ = false;
+        return;
+    }
+    // A screenshot reads the frame back before it is presented: that one is always drawn.
+    const bool capture = !capturePath_.empty();
+    if (!DrawFrame(screenShowsLast_ && !capture)) return;  // the window shows this very frame
+    if (capture) captureOk_ = window_->SavePng(capturePath_);
     SDL_RenderPresent(window_->renderer());
+    screenShowsLast_ = true;
 }
 
 void SdlBackend::Run(World& world) {

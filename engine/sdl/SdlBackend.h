@@ -52,8 +52,9 @@ public:
 
     // Handles every pending SDL event (input to Input, window changes, quit to the world).
     void PumpEvents();
-    // Clears and draws the canvases (no present).
-    void DrawFrame();
+    // Clears to the background and draws the canvases (no present). With `screenShowsLast` a frame the same
+    // as the last is not drawn when the renderer keeps frames (a GL one); false then: nothing to present.
+    bool DrawFrame(bool screenShowsLast = false);
 
     SdlWindow& window() { return *window_; }
     SpriteCache& sprites() { return *sprites_; }
@@ -84,6 +85,9 @@ private:
     int framesPumped_ = 0;
     std::string capturePath_;
     bool captureOk_ = false;
+    // The window shows the last frame presented: nothing hid, exposed or resized it since. SDL keeps no
+    // back buffer over a present, so a frame that is not drawn is not presented either.
+    bool screenShowsLast_ = false;
 };
 
 }  // namespace engine

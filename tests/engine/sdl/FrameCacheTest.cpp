@@ -78,18 +78,22 @@ protected:
     }
 
     // Draws the calls through the cache on screen 0 and straight on screen 1; the largest difference of
-    // a colour channel between the two.
-    int DrawBoth(FrameCache& cache, const std::vector<Call>& calls) {
+    // a colour channel between the two. Screen 0 holds stale pixels first (what a target held before is
+    // no part of the frame), or, with `screenShowsLast`, the last frame's picture, as a window would.
+    int DrawBoth(FrameCache& cache, const std::vector<Call>& calls, bool screenShowsLast = false) {
         SDL_SetRenderTarget(r_, screens_[0]);
+        if (!screenShowsLast) {
+            SDL_SetRenderDrawColor(r_, 255, 0, 255, 255);
+            SDL_RenderClear(r_);
+        }
         SDL_SetRenderDrawColor(r_, kClear.r, kClear.g, kClear.b, kClear.a);
-        SDL_RenderClear(r_);
         cache.Begin(kW, kH, kClear);
         for (const Call& c : calls) {
             cache.SetClip(c.clip);
             cache.Add(c.texture, c.blend, c.vertices.data(), static_cast<int>(c.vertices.size()),
                       c.indices.data(), static_cast<int>(c.indices.size()), c.disjoint);
         }
-        cache.End();
+        drawn_ = cache.End(screenShowsLast);
         SDL_SetRenderTarget(r_, screens_[1]);
         SDL_SetRenderDrawColor(r_, kClear.r, kClear.g, kClear.b, kClear.a);
         SDL_RenderClear(r_);
@@ -119,6 +123,7 @@ protected:
     }
 
     SDL_Renderer* r_ = nullptr;
+    bool drawn_ = false;  // what the cache's End said
     SDL_Texture* screens_[2] = {nullptr, nullptr};
     SDL_Texture* picture_ = nullptr;
     SDL_Rect clip_{40, 20, 60, 40};
@@ -161,6 +166,27 @@ TEST_F(FrameCacheTest, RedrawsOnlyWhatChangedAndGivesThePictureOfEveryCall) {
     EXPECT_LE(DrawBoth(cache, calls), kRounding);
     EXPECT_FALSE(cache.kept());
     SDL_DestroyTexture(other);
+}
+
+TEST_F(FrameCacheTest, AFrameTheScreenStillShowsIsNotDrawnAgain) {
+    FrameCache cache(r_);
+    struct Step {
+        float x;  // where the small square is
+        bool screenShowsLast;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {10, true, true},                      // the first frame: nothing to compare with
+        {10, true, false},                     // the same frame, still on screen
+        {10, true, false}, {10, false, true},  // the same, but the screen lost it (exposed, resized)
+        {14, true, true},                      // the square moved
+        {14, true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "square at " << s.x << ", shown " << s.screenShowsLast);
+        EXPECT_LE(DrawBoth(cache, Scene(s.x), s.screenShowsLast), kRounding);
+        EXPECT_EQ(drawn_, s.drawn);
+    }
 }
 
 TEST_F(FrameCacheTest, MostOfTheScreenChangingIsDrawnStraight) {
