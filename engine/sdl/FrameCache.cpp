@@ -433,9 +433,7 @@ bool FrameCache::End(bool screenShowsLast) {
     const int calls = static_cast<int>(frames_[current_].calls.size());
     const bool fewChanges = comparable_ && FindChanges();
     if (fewChanges && dirty_.empty() && screenShowsLast) {
-        // The sheets the last frame drew are still in use.
-        for (Sheet& sheet : sheets_)
-            if (sheet.lastUsed + 1 == frame_) sheet.lastUsed = frame_;
+        for (Sheet& sheet : sheets_) ++sheet.lastUsed;  // a frame not drawn ages no sheet
         return false;
     }
     // A frame that changed little is redrawn where it changed (or whole, when the texture does not hold

@@ -124,26 +124,24 @@ void SdlBackend::CloseController(SDL_JoystickID id) {
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e) {
-    screenShowsLast_ = screenShowsLast_ && e.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
-                       e.event != SDL_WINDOWEVENT_DISPLAY_CHANGED && e.event != SDL_WINDOWEVENT_MINIMIZED &&
-                       e.event != SDL_WINDOWEVENT_HIDDEN && e.event != SDL_WINDOWEVENT_RESTORED &&
-                       e.event != SDL_WINDOWEVENT_SHOWN && e.event != SDL_WINDOWEVENT_MAXIMIZED &&
-                       e.event != SDL_WINDOWEVENT_EXPOSED;
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            screenShowsLast_ = false;
             window_->RefreshSize();
             mapper_.SetViewport(window_->windowWidth(), window_->windowHeight(), window_->drawableWidth(),
                                 window_->drawableHeight());
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            screenShowsLast_ = false;
             window_->SetVisible(false);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
+            screenShowsLast_ = false;  // what the window showed may be gone: drawn again
             window_->SetVisible(true);
             break;
         default:
