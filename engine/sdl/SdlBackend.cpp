@@ -198,7 +198,7 @@ void SdlBackend::DrawHook() {
     if (!window_->visible()) return;
     DrawFrame();
     if (!capturePath_.empty()) captureOk_ = window_->SavePng(capturePath_);
-    SDL_RenderPresent(window_->renderer());
+    window_->Present();
 }
 
 void SdlBackend::Run(World& world) {

@@ -53,6 +53,11 @@ public:
     bool visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
 
+    // Shows the frame drawn. Offscreen, a GL driver's present goes nowhere and never waits for the frame,
+    // so the driver's queue of frames (and their memory) would grow without bound: there it is finished,
+    // as a display's swap does.
+    void Present();
+
     // Writes what the renderer holds now (before presenting) to a PNG; false with an error logged on failure.
     bool SavePng(const std::string& path) const;
 
@@ -67,6 +72,7 @@ private:
     bool vsync_ = false;
     bool visible_ = true;
     std::string rendererName_;
+    void (*finish_)() = nullptr;  // glFinish, offscreen on GL
     int drawableWidth_ = 0, drawableHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 };
 

@@ -463,19 +463,34 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
 }
 
 void SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
+    size_t incoming = 0;
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
-        if (FindLevel(e, size) || WhileResizing(e, size)) continue;
+        // What this frame draws is not made room for.
+        if (Level* held = FindLevel(e, size)) {
+            held->lastUsed = frame_;
+            continue;
+        }
+        if (WhileResizing(e, size)) continue;
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
+        incoming += static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight()) * 4;
         if (auto read = OpenOnDisk(e, size)) {
             if (!skipOnDisk) reads_.push_back(std::move(*read));
             continue;
         }
         QueueBands(e, r, size);
+    }
+    MakeRoom(incoming);
+}
+
+void SpriteCache::MakeRoom(size_t incoming) {
+    // A new screen's pictures come in while the last screen's are still held: the least recently drawn go
+    // first, so the two are not held at once on top of the budget.
+    while (incoming > 0 && bytes_ + incoming > budget_ && EvictOldest()) {
     }
 }
 
