@@ -42,6 +42,8 @@ constexpr uint64_t kSettleFrames = 8;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
 constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
+// Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
+constexpr size_t kTrimBytes = size_t{4} << 20;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
@@ -462,7 +464,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     return closest;
 }
 
-void SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
+size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
     size_t incoming = 0;
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
@@ -485,6 +487,7 @@ void SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool ski
         QueueBands(e, r, size);
     }
     MakeRoom(incoming);
+    return incoming;
 }
 
 void SpriteCache::MakeRoom(size_t incoming) {
@@ -498,13 +501,18 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     FinishJobs();
     jobs_.clear();
     reads_.clear();
-    QueueMissing(requests, false);
+    const size_t incoming = QueueMissing(requests, false);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         ReadFromDisk();
         return;
     }
     RunJobs();
+#ifdef __GLIBC__
+    // A new screen's worth of pictures leaves megabytes of freed buffers and parse trees in the heaps
+    // (a GL driver's above all): handed back now, not held until the process ends.
+    if (incoming >= kTrimBytes) malloc_trim(0);
+#endif
 }
 
 void SpriteCache::PrefetchInBackground(std::span<const SpriteRequest> requests) {
