@@ -470,12 +470,13 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
-        // What this frame draws is not made room for.
-        if (Level* held = FindLevel(e, size)) {
+        // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
+        Level* held = FindLevel(e, size);
+        if (!held) held = WhileResizing(e, size);
+        if (held) {
             held->lastUsed = frame_;
             continue;
         }
-        if (WhileResizing(e, size)) continue;
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
