@@ -212,7 +212,15 @@ TEST_F(SpriteCacheTest, ANewScreensPicturesMakeRoomBeforeComingInButNotFromWhatT
         cache.Trim();
     }
     cache.BeginFrame();
-    const SpriteRequest screen[] = {{"ui/white", 64, 64}, {"ui/wide", 128, 64}, {"ui/wide", 64, 32}};
+    auto drawn = [](std::string_view id, float w, float h) {
+        SpriteRequest r;
+        r.id = id;
+        r.pixelWidth = w;
+        r.pixelHeight = h;
+        return r;
+    };
+    const SpriteRequest screen[] = {drawn("ui/white", 64, 64), drawn("ui/wide", 128, 64),
+                                    drawn("ui/wide", 64, 32)};
     cache.Prefetch(screen);
     // The red one went before the new ones came in; the white one, drawn again, stays.
     EXPECT_EQ(cache.bytesHeld(), size_t{64} * 64 * 4 + size_t{128} * 64 * 4 + size_t{64} * 32 * 4);
