@@ -5,6 +5,8 @@
 // privacy question answered), so the pictures kept on disk are read back instead of rasterised. Each
 // iteration starts this executable again as a child in each mode; the child reports the moment its first
 // present returned through a pipe, then tears down and exits (its peak memory covers its whole life).
+// Peak memory in full play is measured beside it: one child plays every stop of the screen tour in one
+// game, drawn at 1920x1080 frame by frame, and reports the peak up to each stop.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,18 +16,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/scene/GameApp.h"
+#include "play/ScreenTour.h"
 
 extern char** environ;
 
@@ -58,8 +65,10 @@ int EmptyWindow() {
     return 0;
 }
 
-// The game over `data` (a fresh folder, removed afterwards, when empty).
-int GameFirstFrame(std::filesystem::path data) {
+// Opens the backend and loads the game over `data` (a fresh folder, removed afterwards, when empty), as at
+// a launch straight to the main scene; then runs `play` on them. 1 when anything failed.
+template <class Play>
+int WithGame(std::filesystem::path data, Play play) {
     const bool fresh = data.empty();
     if (fresh) {
         data = std::filesystem::temp_directory_path() / ("zv_bench_start_" + std::to_string(::getpid()));
@@ -80,40 +89,92 @@ int GameFirstFrame(std::filesystem::path data) {
     game::GameApp app(appOptions);
     std::string error;
     if (!app.Load(&error)) return 1;
-    {
-        World world;
-        app.Start(world, false);
-        backend->Attach(world);
-        world.Step(1.0f / 60.0f);  // its first frame, drawn and presented
-        ReportFirstPresent();
-        backend->Detach();
-    }
+    const bool played = play(*backend, app);
     backend.reset();  // the pictures still being written to the disk cache are finished
     if (fresh) std::filesystem::remove_all(data);
-    return 0;
+    return played ? 0 : 1;
+}
+
+int GameFirstFrame(const std::filesystem::path& data) {
+    return WithGame(data, [](SdlBackend& backend, game::GameApp& app) {
+        World world;
+        app.Start(world, false);
+        backend.Attach(world);
+        world.Step(1.0f / 60.0f);  // its first frame, drawn and presented
+        ReportFirstPresent();
+        backend.Detach();
+        return true;
+    });
+}
+
+// The resident memory's high-water mark in kB since the last call (the first: since the start), which
+// then starts again from what is resident now.
+int64_t PeakSinceLast() {
+    int64_t kb = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) kb = std::atoll(line.c_str() + 6);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kb;
+}
+
+using Stop = game::ScreenTour::Stop;
+constexpr int kStops = game::ScreenTour::kStops;
+
+// The scripted full play of a first launch, drawn frame by frame at 1920x1080 throughout; reports the
+// peak resident memory (kB) of the play up to each stop (from the stop before) and of the whole run.
+int FullPlay() {
+    return WithGame({}, [](SdlBackend& backend, game::GameApp& app) {
+        std::array<int64_t, kStops + 1> peaks{};
+        World world(nullptr, 42);  // the tour's seed: the same customers and orders every run
+        app.Start(world, false);
+        backend.Attach(world);
+        game::ScriptedPlayer player;
+        player.Play(world);
+        const std::string why = game::ScreenTour::PlayThrough(player, [&](Stop stop) {
+            player.Step(20);  // as long as a screen's screenshot run draws it
+            peaks[static_cast<size_t>(stop)] = PeakSinceLast();
+        });
+        backend.Detach();
+        if (!why.empty()) std::fprintf(stderr, "bench_sdl_startup: the full play stopped: %s\n", why.c_str());
+        peaks.back() = std::max(*std::max_element(peaks.begin(), peaks.end() - 1), PeakSinceLast());
+        const auto size = static_cast<ssize_t>(sizeof peaks);
+        return why.empty() && reportFd >= 0 && ::write(reportFd, peaks.data(), sizeof peaks) == size;
+    });
+}
+
+// Runs this executable as a child in `mode` and reads `report` from it (false when it failed); its peak
+// resident memory in MB.
+bool RunChild(const char* mode, std::span<std::byte> report, double& peakMb, const std::string& data = {}) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string writeEnd = std::to_string(fds[1]);
+    const char* argv[] = {"/proc/self/exe", "--child", mode, writeEnd.c_str(), data.c_str(), nullptr};
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+    ::close(fds[1]);
+    size_t got = 0;
+    while (spawned && got < report.size()) {
+        const ssize_t n = ::read(fds[0], report.data() + got, report.size() - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fds[0]);
+    if (!spawned) return false;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    return got == report.size() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Runs this executable as a child in `mode`; the wall time from its start to its first present (negative
 // on failure) and its peak resident memory in MB.
 double TimeChild(const char* mode, double& peakMb, const std::string& data = {}) {
-    int fds[2];
-    if (::pipe(fds) != 0) return -1;
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    const std::string writeEnd = std::to_string(fds[1]);
-    const char* argv[] = {"/proc/self/exe", "--child", mode, writeEnd.c_str(), data.c_str(), nullptr};
     const auto start = Clock::now();
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
-    ::close(fds[1]);
     int64_t presented = 0;
-    const bool reported = spawned && ::read(fds[0], &presented, sizeof presented) == sizeof presented;
-    ::close(fds[0]);
-    if (!spawned) return -1;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    if (!RunChild(mode, std::as_writable_bytes(std::span(&presented, 1)), peakMb, data)) return -1;
     return std::chrono::duration<double, std::milli>(Clock::time_point(Clock::duration(presented)) - start)
         .count();
 }
@@ -173,11 +234,42 @@ BENCHMARK(BM_StartupGameAgainstEmptyWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+// Peak memory in one full play of the game (every stop of the screen tour in one process, drawn throughout)
+// against the empty window of the same path, with the peak of the play up to each stop.
+void BM_FullPlayPeakMemory(benchmark::State& state) {
+    if (state.range(0) == 0) {
+        SdlWindow::UsePureSoftware();
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+    std::array<int64_t, kStops + 1> peaks{};
+    double playMb = 0, emptyMb = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool played = RunChild("play", std::as_writable_bytes(std::span(peaks)), playMb);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!played || TimeChild("empty", emptyMb) < 0) {
+            state.SkipWithError("a child process failed (see its message above)");
+            return;
+        }
+    }
+    state.counters["play_peak_mb"] = static_cast<double>(peaks.back()) / 1024;
+    state.counters["empty_window_peak_mb"] = emptyMb;
+    state.counters["peak_ratio"] = static_cast<double>(peaks.back()) / 1024 / std::max(1e-9, emptyMb);
+    for (int i = 0; i < kStops; ++i)
+        state.counters[game::ScreenTour::Name(static_cast<Stop>(i))] =
+            static_cast<double>(peaks[static_cast<size_t>(i)]) / 1024;
+}
+BENCHMARK(BM_FullPlayPeakMemory)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         reportFd = std::atoi(argv[3]);
+        if (std::strcmp(argv[2], "play") == 0) return FullPlay();
         return std::strcmp(argv[2], "empty") == 0 ? EmptyWindow() : GameFirstFrame(argv[4]);
     }
     benchmark::Initialize(&argc, argv);

@@ -1,11 +1,14 @@
 #include "play/ScreenTour.h"
 
+#include <tuple>
+
 #include "game/customers/CustomerManager.h"
 #include "game/day/GameManager.h"
 #include "game/day/ShopUnlocks.h"
 #include "game/foundation/catalogue/ShopDatabaseScriptableObject.h"
 #include "game/foundation/catalogue/ShopItemScriptableObject.h"
 #include "game/panels/ComicPanel.h"
+#include "game/panels/RecipePanel.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -101,6 +104,66 @@ std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
         if (!player.ClickButton(button)) return std::string("no ") + button + " over the day";
         player.Seconds(1);
     }
+    return "";
+}
+
+std::string ScreenTour::Visit(ScriptedPlayer& player, const char* open, Stop stop, const char* close,
+                              const AtStop& at) {
+    if (!player.ClickButton(open)) return std::string("no ") + open + " to open " + Name(stop);
+    player.Seconds(1.5f);
+    at(stop);
+    // The recipe book's close button shares its name with others that stand faded out.
+    const engine::Object* within =
+        stop == Stop::RecipeBook ? &RecipePanel::Instance()->gameObject() : nullptr;
+    if (!player.ClickButton(close, within)) return std::string("no ") + close + " to leave " + Name(stop);
+    player.Seconds(1.5f);
+    return "";
+}
+
+std::string ScreenTour::PlayThrough(ScriptedPlayer& player, const AtStop& at) {
+    player.Step(30);
+    at(Stop::MainMenu);
+    player.Click({960, 400});
+    player.Seconds(1.6f);
+    at(Stop::LanguageWindow);
+    if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
+    player.Seconds(1.5f);
+    if (!ComicPanel::Instance()->IsOpen()) return "the intro comic did not open";
+    at(Stop::Comic);
+    player.TapThroughTheComic();
+    player.Seconds(1);
+    if (!ScriptedPlayer::HasButton("TutorialNextButton")) return "no tutorial card after the comic";
+    at(Stop::TutorialCard);
+    player.ReadTheTutorial();
+    if (std::string failure = player.MeetTheFirstCustomer(); !failure.empty()) return failure;
+    BuyEverything();
+    const ScriptedPlayer::Served served =
+        player.Serve(player.FrontCustomer(), [&at](ScriptedPlayer::Moment now) {
+            at(now == ScriptedPlayer::Moment::Pouring ? Stop::Table : Stop::Serving);
+            return true;
+        });
+    if (!served.failure.empty()) return served.failure;
+    if (!player.WaitFor([&player] { return player.Waiting() >= 3; }, 60))
+        return "the counter never held three waiting customers";
+    at(Stop::Customers);
+    for (auto [open, stop, close] : {std::tuple{"PauseButton", Stop::PauseMenu, "ResumeButton"},
+                                     std::tuple{"RecipeBookButton", Stop::RecipeBook, "CloseButton"}}) {
+        if (std::string failure = Visit(player, open, stop, close, at); !failure.empty()) return failure;
+    }
+    if (std::string failure = ServeTheWholeDay(player); !failure.empty()) return failure;
+    player.Seconds(3);
+    at(Stop::EndOfDay);
+    if (!player.ClickButton("PrepareButton")) return "no button to prepare the next day";
+    player.Seconds(1.5f);
+    if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
+    at(Stop::NewDay);
+    for (auto [open, stop, close] : {std::tuple{"ShopButton", Stop::Shop, "Close"},
+                                     std::tuple{"CitiesButton", Stop::Cities, "BackButton"}}) {
+        if (std::string failure = Visit(player, open, stop, close, at); !failure.empty()) return failure;
+    }
+    if (!player.ClickButton("NewDayButton")) return "no NewDayButton on the new day";
+    player.Seconds(1.5f);
+    at(Stop::Calendar);
     return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,17 @@ public:
     // the serve is stopped halfway (the pour running, the cup held over the counter).
     static std::string Reach(Stop stop, ScriptedPlayer& player);
 
+    // Plays one game through every stop, calling `at` as the game stands at each: the main menu to the
+    // tutorial card, the table (the pour) and the cup carried up in the first serve, the counter filled up,
+    // the pause menu and the recipe book (each closed again), the whole day served, the new day, the shop
+    // and the choice of city (each left again) and last the calendar. Empty when it reached every stop.
+    using AtStop = std::function<void(Stop)>;
+    static std::string PlayThrough(ScriptedPlayer& player, const AtStop& at);
+
 private:
+    // Opens a panel by its button, stands at `stop` and closes it by the other button.
+    static std::string Visit(ScriptedPlayer& player, const char* open, Stop stop, const char* close,
+                             const AtStop& at);
     static std::string ServeTheWholeDay(ScriptedPlayer& player);
     static void BuyEverything();
 };

@@ -96,8 +96,11 @@ bool ScriptedPlayer::HasButton(const std::string& name) {
     return false;
 }
 
-bool ScriptedPlayer::ClickButton(const std::string& name) {
-    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(false)) {
+bool ScriptedPlayer::ClickButton(const std::string& name, const engine::Object* within) {
+    const std::vector<engine::Button*> buttons =
+        within != nullptr ? within->GetComponentsInChildren<engine::Button>()
+                          : engine::Object::FindObjectsOfType<engine::Button>(false);
+    for (engine::Button* button : buttons) {
         if (button->gameObject().name() == name) {
             Click(Centre(button->transform()));
             return true;
@@ -132,6 +135,10 @@ std::string ScriptedPlayer::StartTheFirstDay() {
     if (!ClickButton("ConfirmButton")) return "no language window to confirm";
     Seconds(1);  // the window fades away
     WatchTheStory();
+    return MeetTheFirstCustomer();
+}
+
+std::string ScriptedPlayer::MeetTheFirstCustomer() {
     // The table's cards count as read, so that opening the table leads straight to it.
     for (TutorialID seen : {TutorialID::ExplainPreparingTeaThenServing, TutorialID::ExplainPreparingMilk,
                             TutorialID::ExplainWashing}) {
@@ -150,6 +157,10 @@ void ScriptedPlayer::TapThroughTheComic() {
 
 void ScriptedPlayer::WatchTheStory() {
     TapThroughTheComic();
+    ReadTheTutorial();
+}
+
+void ScriptedPlayer::ReadTheTutorial() {
     // The first customer's tutorial card pauses the day: read its pages.
     Seconds(0.5f);
     for (int page = 0; page < 4 && HasButton("TutorialNextButton"); ++page) ClickButton("TutorialNextButton");

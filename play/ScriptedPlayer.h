@@ -65,8 +65,8 @@ public:
     void Release(engine::Vector2 at);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     static bool HasButton(const std::string& name);
-    // False when no active button has that name.
-    bool ClickButton(const std::string& name);
+    // False when no active button has that name (under `within`, when given).
+    bool ClickButton(const std::string& name, const engine::Object* within = nullptr);
     // Steps until the condition holds, at most `seconds`; false when it never did.
     bool WaitFor(const std::function<bool()>& condition, float seconds);
 
@@ -81,6 +81,10 @@ public:
     std::string StartTheFirstDay();
     // The intro comic tapped through, the tutorial card read and the rival's talk tapped through.
     void WatchTheStory();
+    // After the comic: the tutorial card read and the rival's talk tapped through.
+    void ReadTheTutorial();
+    // After the story: the table's cards marked read, until the first customer shows its order.
+    std::string MeetTheFirstCustomer();
     // A tap a frame through the intro comic until it closes.
     void TapThroughTheComic();
     bool Servable() const;

@@ -206,7 +206,7 @@ void SdlBackend::DrawHook() {
     const bool capture = !capturePath_.empty();
     if (!DrawFrame(screenShowsLast_ && !capture)) return;  // the window shows this very frame
     if (capture) captureOk_ = window_->SavePng(capturePath_);
-    SDL_RenderPresent(window_->renderer());
+    window_->Present();
     screenShowsLast_ = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -78,15 +79,35 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_GetRendererInfo(w->renderer_, &info);
     w->rendererName_ = info.name ? info.name : "";
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen" && w->rendererName_.starts_with("opengl")) {
+        Fences& gl = w->gl_;
+        gl.fence = reinterpret_cast<decltype(gl.fence)>(SDL_GL_GetProcAddress("glFenceSync"));
+        gl.wait = reinterpret_cast<decltype(gl.wait)>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        gl.drop = reinterpret_cast<decltype(gl.drop)>(SDL_GL_GetProcAddress("glDeleteSync"));
+        if (!gl.fence || !gl.wait || !gl.drop) gl = {};
+    }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     w->RefreshSize();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    if (lastFrame_) gl_.drop(lastFrame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(renderer_);
+    if (!gl_.fence) return;
+    constexpr unsigned kCommandsComplete = 0x9117, kFlushCommands = 0x1;  // GL's names for them
+    if (lastFrame_) {
+        gl_.wait(lastFrame_, kFlushCommands, UINT64_MAX);
+        gl_.drop(lastFrame_);
+    }
+    lastFrame_ = gl_.fence(kCommandsComplete, 0);
 }
 
 void SdlWindow::RefreshSize() {

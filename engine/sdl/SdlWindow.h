@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,11 @@ public:
     bool visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
 
+    // Shows the frame drawn. Offscreen, a GL driver's present goes nowhere and never waits for a frame,
+    // so the driver's queue of frames (and their memory) would grow without bound: there each present
+    // first waits for the frame before it to be drawn, as a display's swap does.
+    void Present();
+
     // Writes what the renderer holds now (before presenting) to a PNG; false with an error logged on failure.
     bool SavePng(const std::string& path) const;
 
@@ -67,6 +73,13 @@ private:
     bool vsync_ = false;
     bool visible_ = true;
     std::string rendererName_;
+    // Offscreen on GL: the driver's fences, and the one set after the last frame.
+    struct Fences {
+        void* (*fence)(unsigned condition, unsigned flags) = nullptr;
+        unsigned (*wait)(void* sync, unsigned flags, uint64_t timeout) = nullptr;
+        void (*drop)(void* sync) = nullptr;
+    } gl_;
+    void* lastFrame_ = nullptr;
     int drawableWidth_ = 0, drawableHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 };
 

@@ -42,6 +42,8 @@ constexpr uint64_t kSettleFrames = 8;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
 constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
+// Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
+constexpr size_t kTrimBytes = size_t{4} << 20;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
@@ -462,20 +464,37 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     return closest;
 }
 
-void SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
+size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
+    size_t incoming = 0;
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
-        if (FindLevel(e, size) || WhileResizing(e, size)) continue;
+        // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
+        Level* held = FindLevel(e, size);
+        if (!held) held = WhileResizing(e, size);
+        if (held) {
+            held->lastUsed = frame_;
+            continue;
+        }
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
+        incoming += static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight()) * 4;
         if (auto read = OpenOnDisk(e, size)) {
             if (!skipOnDisk) reads_.push_back(std::move(*read));
             continue;
         }
         QueueBands(e, r, size);
+    }
+    MakeRoom(incoming);
+    return incoming;
+}
+
+void SpriteCache::MakeRoom(size_t incoming) {
+    // A new screen's pictures come in while the last screen's are still held: the least recently drawn go
+    // first, so the two are not held at once on top of the budget.
+    while (incoming > 0 && bytes_ + incoming > budget_ && EvictOldest()) {
     }
 }
 
@@ -483,13 +502,18 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     FinishJobs();
     jobs_.clear();
     reads_.clear();
-    QueueMissing(requests, false);
+    const size_t incoming = QueueMissing(requests, false);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         ReadFromDisk();
         return;
     }
     RunJobs();
+#ifdef __GLIBC__
+    // A new screen's worth of pictures leaves megabytes of freed buffers and parse trees in the heaps
+    // (a GL driver's above all): handed back now, not held until the process ends.
+    if (incoming >= kTrimBytes) malloc_trim(0);
+#endif
 }
 
 void SpriteCache::PrefetchInBackground(std::span<const SpriteRequest> requests) {

@@ -214,8 +214,11 @@ private:
                            const std::string* svgText = nullptr) const;
     void QueueBands(Entry& entry, const SpriteRequest& request, Size size);
     // Queues the requested pictures not cached yet; those on disk go to reads_ (or, with `skipOnDisk`,
-    // nowhere: they are read where met).
-    void QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk);
+    // nowhere: they are read where met). The bytes of the pictures to come in.
+    size_t QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk);
+    // Evicts the least recently drawn (never what this frame draws) until `incoming` more bytes fit the
+    // budget.
+    void MakeRoom(size_t incoming);
     // Rasterises the queued jobs on several threads while this one puts each finished band in place.
     void RunJobs();
     // Starts the workers on the queued jobs (the textures of banded pictures made before they start, or

@@ -199,6 +199,36 @@ TEST_F(SpriteCacheTest, MemoryStaysWithinTheBudgetAndOldSizesGoAfterAResize) {
     EXPECT_EQ(cache.bytesHeld(), size_t{128} * 128 * 4 + size_t{32} * 32 * 4);
 }
 
+TEST_F(SpriteCacheTest, ANewScreensPicturesMakeRoomBeforeComingInButNotFromWhatTheFrameDraws) {
+    SpriteCache& cache = backend_->sprites();
+    cache.Clear();
+    cache.SetBudget(size_t{3} * 64 * 64 * 4);
+    cache.BeginFrame();
+    const SpriteTexture kept = cache.Get("ui/white", 64, 64);
+    cache.Get("ui/red", 64, 64);  // the last screen's, not drawn since
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame();
+        cache.Get("ui/white", 64, 64);
+        cache.Trim();
+    }
+    cache.BeginFrame();
+    auto drawn = [](std::string_view id, float w, float h) {
+        SpriteRequest r;
+        r.id = id;
+        r.pixelWidth = w;
+        r.pixelHeight = h;
+        return r;
+    };
+    const SpriteRequest screen[] = {drawn("ui/white", 64, 64), drawn("ui/wide", 128, 64),
+                                    drawn("ui/wide", 64, 32)};
+    cache.Prefetch(screen);
+    // The red one went before the new ones came in; the white one, drawn again, stays.
+    EXPECT_EQ(cache.bytesHeld(), size_t{64} * 64 * 4 + size_t{128} * 64 * 4 + size_t{64} * 32 * 4);
+    const uint64_t made = cache.texturesCreated();
+    EXPECT_EQ(cache.Get("ui/white", 64, 64).texture, kept.texture);
+    EXPECT_EQ(cache.texturesCreated(), made);
+}
+
 TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
     SpriteCache& cache = backend_->sprites();
     cache.Clear();
