@@ -37,8 +37,13 @@ constexpr float kTintStep = 1.0f / 16;
 constexpr size_t kMaxVariants = 12;
 // A size of a picture not drawn for this many frames goes once another size of it has been drawn since.
 constexpr uint64_t kStaleFrames = 120;
-// A picture whose drawn size changes is rasterised again at most this often.
+// A picture whose drawn size changes is rasterised again at most this often, and a size that has held
+// still this long gets its own picture.
 constexpr uint64_t kSettleFrames = 8;
+// While a size keeps moving, a picture this close to it (the sum of the logs of the two sides' ratios:
+// about 5% a side) is drawn scaled instead of rasterising another: an animation that breathes or sways
+// settles on a few pictures instead of one every few frames.
+constexpr float kNearEnough = 0.1f;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
 constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
@@ -445,8 +450,10 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
 SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     // Several sizes in one frame are several pictures on screen, each wanted sharp; only a size that moves
     // from frame to frame waits.
-    if (e.levels.empty() || e.rasterisedAt == frame_ || frame_ >= e.rasterisedAt + kSettleFrames)
-        return nullptr;
+    if (e.levels.empty() || e.rasterisedAt == frame_) return nullptr;
+    const bool justRasterised = frame_ < e.rasterisedAt + kSettleFrames;
+    const bool stillMoving = !(e.moving == size) || frame_ < e.movingSince + kSettleFrames;
+    if (!justRasterised && !stillMoving) return nullptr;
     Level* closest = nullptr;
     float best = 0;
     for (Level& l : e.levels) {
@@ -461,7 +468,13 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
             best = off;
         }
     }
-    return closest;
+    return justRasterised || best <= kNearEnough ? closest : nullptr;
+}
+
+void SpriteCache::NoteMoving(Entry& e, Size size) {
+    if (e.moving == size) return;
+    e.moving = size;
+    e.movingSince = frame_;
 }
 
 size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
@@ -712,7 +725,10 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
 SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
                                             const SpriteBorder& border) {
     Level* level = FindLevel(e, size);
-    if (!level) level = WhileResizing(e, size);
+    if (!level) {
+        NoteMoving(e, size);
+        level = WhileResizing(e, size);
+    }
     if (!level)
         if (auto read = OpenOnDisk(e, size)) level = ReadLevel(*read);
     if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));

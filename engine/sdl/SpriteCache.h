@@ -165,6 +165,8 @@ private:
         std::unique_ptr<Sprite> sprite;
         std::vector<Level> levels;
         uint64_t rasterisedAt = 0;  // the frame it was last rasterised in
+        Size moving;                // the last size asked for that it had no picture of
+        uint64_t movingSince = 0;   // the frame that size was first asked for
         uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
         bool hashed = false;
     };
@@ -206,6 +208,9 @@ private:
     // The level to draw at `size` while the entry's drawn size is still changing (an animated scale): the
     // closest one there is, or nullptr when it is time to rasterise the size asked for.
     Level* WhileResizing(Entry& entry, Size size) const;
+    // Notes a size asked for that has no picture of its own, so a size that holds still can be told
+    // from one that keeps moving.
+    void NoteMoving(Entry& entry, Size size);
     Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
     // Takes ownership of `surface` (nullptr: the picture could not be read).
     Level* LoadLevel(Entry& entry, std::string_view id, Size size, SDL_Surface* surface);

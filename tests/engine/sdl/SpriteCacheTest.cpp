@@ -247,6 +247,14 @@ TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
         cache.Get("ui/white", 80, 32);
     }
     EXPECT_EQ(cache.Get("ui/white", 80, 32).width, 80);
+    // A size that keeps swaying a little (a customer breathing) is drawn from the picture it has.
+    const uint64_t settled = cache.texturesCreated();
+    for (int frame = 0; frame < 120; ++frame) {
+        cache.BeginFrame();
+        EXPECT_NE(cache.Get("ui/white", 80.0f + static_cast<float>(frame % 5 - 2), 32).texture, nullptr);
+        cache.Trim();
+    }
+    EXPECT_EQ(cache.texturesCreated(), settled);
 }
 
 TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
