@@ -181,10 +181,32 @@ void CanvasRenderer::Prepare() {
                 if (job.into) KeepShade(*job.gradient, job.pass, *job.into);
             }
         });
+    if (cache_ && !warm_) WarmUp();
     for (size_t i = 0; i < items_.size(); ++i)
         if (colors_[i].a > 0 && items_[i].graphic->kind() == GraphicKind::Text)
             PrepareGlyphs(static_cast<Text&>(*items_[i].graphic), items_[i]);
     sprites_.Prefetch(requests_);
+}
+
+void CanvasRenderer::WarmUp() {
+    warm_ = true;
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!picture) return;
+    const uint32_t white = 0xFFFFFFFF;
+    SDL_UpdateTexture(picture, nullptr, &white, 4);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Triangles without area over the target as it is: no pixel changes, and no switch of target makes
+    // the driver carry out what is queued (the clear) early, beside the pictures still in memory.
+    const SDL_Vertex point{{0, 0}, {255, 255, 255, 255}, {0, 0}};
+    const SDL_Vertex none[3] = {point, point, point};
+    SDL_RenderGeometry(renderer_, nullptr, none, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer_, picture, none, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);  // the driver sees the draws now
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_DestroyTexture(picture);
 }
 
 void CanvasRenderer::AwaitShading() {

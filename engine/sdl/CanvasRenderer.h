@@ -147,6 +147,10 @@ private:
     void Prepare();
     // Waits for the bands in shading_ (at once when none are due).
     void AwaitShading();
+    // Draws a plain colour and a texture once, covering no pixel, so that a GL driver that builds its
+    // programs on first use does it now, while a first screen's pictures and bands are still being made,
+    // and not in the first present.
+    void WarmUp();
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -154,6 +158,7 @@ private:
     float screenWidth_ = 0;
     float screenHeight_ = 0;
     bool software_ = false;              // SDL's software renderer
+    bool warm_ = false;                  // WarmUp done
     std::unique_ptr<FrameCache> cache_;  // not on SDL's software renderer
     bool clipOn_ = false;
     SDL_Rect clip_{};
