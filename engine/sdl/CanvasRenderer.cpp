@@ -89,7 +89,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     requests_.reserve(1024);
     shading_.reserve(64);
     geometry_.reserve(256);
-    shade_.reserve(1024);
+    shades_.reserve(kShades);
     bands_.reserve(1024);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -150,7 +150,14 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
         if (item.graphic->kind() == GraphicKind::Gradient) {
             const auto* gradient = static_cast<const GradientRect*>(item.graphic);
-            if (!gradient->GeometryReady()) shading_.push_back(gradient);
+            if (gradient->GeometryReady()) continue;
+            if (!cache_) {
+                shading_.push_back({gradient, {}, nullptr});
+                continue;
+            }
+            Pass passes[2];
+            const int count = PassesOf(item, color, passes);
+            for (int p = 0; p < count; ++p) shading_.push_back({gradient, passes[p], ReuseShade(true)});
         }
     }
     Prepare();
@@ -167,16 +174,42 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
 }
 
 void CanvasRenderer::Prepare() {
-    // A new screen (the first frame, a resize) has its gradients' bands worked out beside its pictures and
-    // the drawing up to its first gradient: nothing else touches those graphics meanwhile.
+    // A new screen (the first frame, a resize) has its gradients' bands worked out, and laid out as the
+    // triangles they will be drawn as, beside its pictures and the drawing up to its first gradient:
+    // nothing else touches those graphics or kept triangles meanwhile.
     if (!shading_.empty())
         shadingThread_ = std::thread([this] {
-            for (const GradientRect* gradient : shading_) gradient->PrepareGeometry();
+            for (const ShadeJob& job : shading_) {
+                job.gradient->PrepareGeometry();
+                if (job.into) KeepShade(*job.gradient, job.pass, *job.into);
+            }
         });
+    if (cache_ && !warm_) WarmUp();
     for (size_t i = 0; i < items_.size(); ++i)
         if (colors_[i].a > 0 && items_[i].graphic->kind() == GraphicKind::Text)
             PrepareGlyphs(static_cast<Text&>(*items_[i].graphic), items_[i]);
     sprites_.Prefetch(requests_);
+}
+
+void CanvasRenderer::WarmUp() {
+    warm_ = true;
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!picture) return;
+    const uint32_t white = 0xFFFFFFFF;
+    SDL_UpdateTexture(picture, nullptr, &white, 4);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Triangles without area over the target as it is: no pixel changes, and no switch of target makes
+    // the driver carry out what is queued (the clear) early, beside the pictures still in memory.
+    const SDL_Vertex point{{0, 0}, {255, 255, 255, 255}, {0, 0}};
+    const SDL_Vertex none[3] = {point, point, point};
+    SDL_RenderGeometry(renderer_, nullptr, none, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer_, picture, none, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);  // the driver sees the draws now
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_DestroyTexture(picture);
 }
 
 void CanvasRenderer::AwaitShading() {
@@ -347,6 +380,14 @@ void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
                 break;
         }
     };
+    Pass passes[2];
+    const int count = PassesOf(item, color, passes);
+    for (int p = 0; p < count; ++p) draw(passes[p]);
+}
+
+int CanvasRenderer::PassesOf(const DrawItem& item, Color color, Pass out[2]) const {
+    const Graphic& g = *item.graphic;
+    int count = 0;
     if (const auto* shadow = g.gameObject().GetComponent<Shadow>(); shadow && shadow->enabled()) {
         Pass pass{item.frame, shadow->effectColor(), true};
         if (shadow->useGraphicAlpha()) pass.color.a *= color.a;
@@ -354,9 +395,10 @@ void CanvasRenderer::DrawGraphic(const DrawItem& item, Color color) {
         const float scale = g.canvas() ? g.canvas()->scaleFactor() : 1;
         pass.frame.world.tx += shadow->effectDistance().x * scale;
         pass.frame.world.ty += shadow->effectDistance().y * scale;
-        if (pass.color.a > 0) draw(pass);
+        if (pass.color.a > 0) out[count++] = pass;
     }
-    draw(Pass{item.frame, color, false});
+    out[count++] = Pass{item.frame, color, false};
+    return count;
 }
 
 void CanvasRenderer::SetClip(const SDL_Rect* clip) {
@@ -385,7 +427,13 @@ void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjo
 
 void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                              const SDL_Vertex& d) {
-    const int base = static_cast<int>(vertices_.size());
+    AddQuad(a, b, c, d, vertices_, indices_);
+}
+
+void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                             const SDL_Vertex& d, std::vector<SDL_Vertex>& vertices,
+                             std::vector<int>& indices) {
+    const int base = static_cast<int>(vertices.size());
     const SDL_Vertex* q[4] = {&a, &b, &c, &d};
     // SDL's software renderer recognises an upright rectangle only when it comes as top-left, bottom-left,
     // bottom-right, top-right split along the top-left to bottom-right diagonal; put upright quads in that
@@ -414,11 +462,11 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
     // surfaces: it goes as four triangles around its centre, which SDL blends straight in.
     if (upright && (ordered[0]->tex_coord.x > ordered[2]->tex_coord.x ||
                     ordered[0]->tex_coord.y > ordered[2]->tex_coord.y)) {
-        AddFan(ordered);
+        AddFan(ordered, vertices, indices);
         return;
     }
     if (!upright) {
-        for (const SDL_Vertex* v : q) vertices_.push_back(*v);
+        for (const SDL_Vertex* v : q) vertices.push_back(*v);
     } else {
         // SDL's software renderer turns an upright rectangle into a copy with whole-pixel origin and size,
         // each cut down on its own, so neighbours (the parts of a sliced image) can open a one-pixel gap.
@@ -427,26 +475,27 @@ void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
                     bottom = std::round(y1);
         const SDL_FPoint snapped[4] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
         for (int k = 0; k < 4; ++k) {
-            vertices_.push_back(*ordered[k]);
-            vertices_.back().position = snapped[k];
+            vertices.push_back(*ordered[k]);
+            vertices.back().position = snapped[k];
         }
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
-void CanvasRenderer::AddFan(const SDL_Vertex* const corners[4]) {
+void CanvasRenderer::AddFan(const SDL_Vertex* const corners[4], std::vector<SDL_Vertex>& vertices,
+                            std::vector<int>& indices) {
     SDL_Vertex centre = *corners[0];
     centre.position = {(corners[0]->position.x + corners[2]->position.x) * 0.5f,
                        (corners[0]->position.y + corners[2]->position.y) * 0.5f};
     centre.tex_coord = {(corners[0]->tex_coord.x + corners[2]->tex_coord.x) * 0.5f,
                         (corners[0]->tex_coord.y + corners[2]->tex_coord.y) * 0.5f};
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back(centre);
-    for (int k = 0; k < 4; ++k) vertices_.push_back(*corners[k]);
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back(centre);
+    for (int k = 0; k < 4; ++k) vertices.push_back(*corners[k]);
     for (int k = 0; k < 4; ++k) {
-        indices_.push_back(base);
-        indices_.push_back(base + 1 + k);
-        indices_.push_back(base + 1 + (k + 1) % 4);
+        indices.push_back(base);
+        indices.push_back(base + 1 + k);
+        indices.push_back(base + 1 + (k + 1) % 4);
     }
 }
 
@@ -673,61 +722,88 @@ CanvasRenderer::ShadeGeometry* CanvasRenderer::FindShade(const GradientRect& gra
     return nullptr;
 }
 
-const CanvasRenderer::ShadeGeometry& CanvasRenderer::KeepShade(const GradientRect& gradient,
-                                                               const Pass& pass) {
+CanvasRenderer::ShadeGeometry* CanvasRenderer::ReuseShade(bool spare) {
     // The least recently drawn makes room; its buffers are reused.
     if (shades_.size() < kShades) shades_.emplace_back();
     ShadeGeometry& s = *std::min_element(
         shades_.begin(), shades_.end(),
         [](const ShadeGeometry& a, const ShadeGeometry& b) { return a.lastUsed < b.lastUsed; });
+    if (spare && s.lastUsed == frame_) return nullptr;
+    s.gradient = nullptr;  // matches nothing until made
+    s.stamp = ++stamps_;
+    s.lastUsed = frame_;
+    return &s;
+}
+
+void CanvasRenderer::KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const {
+    const std::vector<ColoredVertex>& bands = gradient.Geometry();
+    s.vertices.clear();
+    s.indices.clear();
+    if (bands.size() < kShadeBands * 6 || gradient.bandsId() == 0) {
+        s.lastUsed = 0;  // not worth keeping: free for another
+        return;
+    }
+    LayOutBands(bands, pass, s.vertices, s.indices);
     s.gradient = &gradient;
     s.bands = gradient.bandsId();
     s.world = pass.frame.world;
     s.color = pass.color;
     s.shadow = pass.shadow;
     s.screenHeight = screenHeight_;
-    s.vertices.assign(vertices_.begin(), vertices_.end());
-    s.indices.assign(indices_.begin(), indices_.end());
-    s.stamp = ++stamps_;
-    s.lastUsed = frame_;
-    return s;
+}
+
+namespace {
+// A shadow keeps only the shape's coverage; otherwise the graphic's colour tints the gradient.
+SDL_Color BandColor(const ColoredVertex& v, const Color& color, bool shadow) {
+    return ToSdl(shadow ? Color{color.r, color.g, color.b, color.a * v.color.a} : v.color * color);
+}
+}  // namespace
+
+void CanvasRenderer::LayOutBands(const std::vector<ColoredVertex>& bands, const Pass& pass,
+                                 std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
+    vertices.reserve(vertices.size() + bands.size() / 6 * 4);
+    indices.reserve(indices.size() + bands.size());
+    for (size_t i = 0; i + 6 <= bands.size(); i += 6) {
+        SDL_Vertex q[4];
+        for (int k : {0, 1, 2, 5}) {
+            const ColoredVertex& v = bands[i + static_cast<size_t>(k)];
+            q[k == 5 ? 3 : k] = {
+                ToScreenF(pass.frame.world, v.position), BandColor(v, pass.color, pass.shadow), {0, 0}};
+        }
+        AddQuad(q[0], q[1], q[2], q[3], vertices, indices);
+    }
+}
+
+void CanvasRenderer::AddShade(const ShadeGeometry& s, const Pass& pass) {
+    cache_->Add(nullptr, SDL_BLENDMODE_BLEND, s.vertices.data(), static_cast<int>(s.vertices.size()),
+                s.indices.data(), static_cast<int>(s.indices.size()), Upright(pass.frame.world), s.stamp);
 }
 
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
-    // A vignette is thousands of bands: drawn as it was, its triangles are not worked out again (a
-    // gradient's bands are kept under an id of their own, so a new one at a freed one's address differs).
+    // A vignette is thousands of bands: drawn as it was (or laid out ahead on the shading thread), its
+    // triangles are not worked out again (a gradient's bands are kept under an id of their own, so a new
+    // one at a freed one's address differs).
     if (cache_) {
         gradient.PrepareGeometry();
         if (const ShadeGeometry* same = FindShade(gradient, pass)) {
-            cache_->Add(nullptr, SDL_BLENDMODE_BLEND, same->vertices.data(),
-                        static_cast<int>(same->vertices.size()), same->indices.data(),
-                        static_cast<int>(same->indices.size()), Upright(pass.frame.world), same->stamp);
+            AddShade(*same, pass);
             return;
         }
     }
-    shade_.clear();
-    gradient.AppendGeometry(shade_);
-    auto colorOf = [&](const ColoredVertex& v) {
-        // A shadow keeps only the shape's coverage; otherwise the graphic's colour tints the gradient.
-        return ToSdl(pass.shadow ? Color{pass.color.r, pass.color.g, pass.color.b, pass.color.a * v.color.a}
-                                 : v.color * pass.color);
-    };
+    const std::vector<ColoredVertex>& bands = gradient.Geometry();
     // Geometry is one call for the whole gradient; only SDL's software renderer fills upright bands far
     // faster as rectangles (a GPU driver, though, spends and allocates per call).
     if (!Upright(pass.frame.world) || !software_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
-            SDL_Vertex q[4];
-            for (int k : {0, 1, 2, 5}) {
-                const ColoredVertex& v = shade_[i + static_cast<size_t>(k)];
-                q[k == 5 ? 3 : k] = {ToScreenF(pass.frame.world, v.position), colorOf(v), {0, 0}};
-            }
-            AddQuad(q[0], q[1], q[2], q[3]);
+        if (cache_ && bands.size() >= kShadeBands * 6 && gradient.bandsId() != 0) {
+            ShadeGeometry& kept = *ReuseShade(false);
+            KeepShade(gradient, pass, kept);
+            AddShade(kept, pass);
+            return;
         }
-        const bool keep = cache_ && shade_.size() >= kShadeBands * 6 && gradient.bandsId() != 0;
+        LayOutBands(bands, pass, vertices_, indices_);
         // Upright bands are snapped to whole pixels and meet without overlapping.
-        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world),
-              keep ? KeepShade(gradient, pass).stamp : 0);
+        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world));
         return;
     }
     // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far
@@ -746,15 +822,15 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Color current{0, 0, 0, 0};
     bands_.clear();
-    for (size_t i = 0; i + 6 <= shade_.size(); i += 6) {
-        const SDL_Color c = colorOf(shade_[i]);
+    for (size_t i = 0; i + 6 <= bands.size(); i += 6) {
+        const SDL_Color c = BandColor(bands[i], pass.color, pass.shadow);
         if (c.r != current.r || c.g != current.g || c.b != current.b || c.a != current.a) {
             fill(current);
             current = c;
         }
         if (c.a == 0) continue;
-        const SDL_FPoint a = ToScreenF(pass.frame.world, shade_[i].position);
-        const SDL_FPoint b = ToScreenF(pass.frame.world, shade_[i + 2].position);
+        const SDL_FPoint a = ToScreenF(pass.frame.world, bands[i].position);
+        const SDL_FPoint b = ToScreenF(pass.frame.world, bands[i + 2].position);
         // The same whole-pixel edges as AddQuad, so neighbouring bands neither overlap nor part.
         const int x0 = static_cast<int>(std::round(std::min(a.x, b.x))),
                   x1 = static_cast<int>(std::round(std::max(a.x, b.x)));

@@ -75,8 +75,17 @@ private:
         Color color;
         bool shadow = false;  // colour replaces the texture's colour look (only its shape is used)
     };
+    // A gradient whose bands are due, worked out on the shading thread; with `into`, also laid out there
+    // as the screen triangles of `pass`.
+    struct ShadeJob {
+        const GradientRect* gradient = nullptr;
+        Pass pass;
+        ShadeGeometry* into = nullptr;
+    };
 
     void DrawGraphic(const DrawItem& item, Color color);
+    // The passes an item is drawn in (its shadow's first, when it has one showing); how many.
+    int PassesOf(const DrawItem& item, Color color, Pass out[2]) const;
     // The id and drawn size of the picture an image or raw image shows (upright: the whole-pixel size of
     // its snapped screen rectangle, so the texture is copied unscaled); false when it shows none.
     bool PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) const;
@@ -101,9 +110,19 @@ private:
     void PrepareGlyphs(Text& text, const DrawItem& item);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
-    // The kept triangles of the gradient's bands drawn by the pass, or null; KeepShade keeps vertices_.
+    // The kept triangles of the gradient's bands drawn by the pass, or null.
     ShadeGeometry* FindShade(const GradientRect& gradient, const Pass& pass);
-    const ShadeGeometry& KeepShade(const GradientRect& gradient, const Pass& pass);
+    // The least recently drawn kept triangles, to be made anew; `spare`: only one not drawn this frame
+    // (else null).
+    ShadeGeometry* ReuseShade(bool spare);
+    // Lays the gradient's bands out as the pass's screen triangles into `s`, which then matches them; when
+    // too few bands to be worth keeping, `s` is let go instead. Touches nothing else (the shading thread
+    // does it too).
+    void KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const;
+    // Appends the screen triangles of the bands drawn by the pass.
+    void LayOutBands(const std::vector<ColoredVertex>& bands, const Pass& pass,
+                     std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
+    void AddShade(const ShadeGeometry& s, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
@@ -113,20 +132,28 @@ private:
     // `stamp`: for the frame cache, nonzero when calls of the same stamp have the same triangles.
     void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false,
                uint64_t stamp = 0);
-    // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy).
+    // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy), to
+    // vertices_ and indices_ or to the given ones.
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
+    static void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
+                        std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     // Four triangles from the middle of an upright quad to its corners (top-left, bottom-left,
     // bottom-right, top-right), which SDL takes for no rectangle.
-    void AddFan(const SDL_Vertex* const corners[4]);
+    static void AddFan(const SDL_Vertex* const corners[4], std::vector<SDL_Vertex>& vertices,
+                       std::vector<int>& indices);
     void AddTriangles(const SDL_Vertex* v);
     bool ApplyClip(const DrawItem& item);
     void SetClip(const SDL_Rect* clip);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
-    // Starts another thread on the bands in shading_, puts the visible texts' glyphs in the atlas and
+    // Starts another thread on the jobs in shading_, puts the visible texts' glyphs in the atlas and
     // rasterises the pictures in requests_.
     void Prepare();
     // Waits for the bands in shading_ (at once when none are due).
     void AwaitShading();
+    // Draws a plain colour and a texture once, covering no pixel, so that a GL driver that builds its
+    // programs on first use does it now, while a first screen's pictures and bands are still being made,
+    // and not in the first present.
+    void WarmUp();
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -134,6 +161,7 @@ private:
     float screenWidth_ = 0;
     float screenHeight_ = 0;
     bool software_ = false;              // SDL's software renderer
+    bool warm_ = false;                  // WarmUp done
     std::unique_ptr<FrameCache> cache_;  // not on SDL's software renderer
     bool clipOn_ = false;
     SDL_Rect clip_{};
@@ -143,12 +171,11 @@ private:
     std::vector<Color> colors_;
     std::vector<SpriteRequest> requests_;
     std::vector<UiVertex> geometry_;
-    std::vector<ColoredVertex> shade_;
-    std::vector<ShadeGeometry> shades_;
+    std::vector<ShadeGeometry> shades_;  // never more than kShades: the shading thread fills some in place
     uint64_t frame_ = 0;
     uint64_t stamps_ = 0;
-    std::vector<const GradientRect*> shading_;  // gradients of this canvas whose bands are due
-    std::thread shadingThread_;                 // working them out
+    std::vector<ShadeJob> shading_;  // gradients of this frame whose bands are due
+    std::thread shadingThread_;      // working them out
     std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -39,11 +39,10 @@ void GradientRect::SetShape(GradientShape shape) {
     MarkChanged();
 }
 
-void GradientRect::AppendGeometry(std::vector<ColoredVertex>& out) const {
-    const Rect rect = localRect();
-    if (rect.width <= 0 || rect.height <= 0) return;
+const std::vector<ColoredVertex>& GradientRect::Geometry() const {
+    static const std::vector<ColoredVertex> none;
     PrepareGeometry();
-    out.insert(out.end(), cache_.begin(), cache_.end());
+    return bandsId() != 0 ? cache_ : none;  // an empty rect keeps the bands it had
 }
 
 uint64_t GradientRect::bandsId() const {

@@ -34,9 +34,10 @@ public:
     GradientShape shape() const { return shape_; }
     void SetShape(GradientShape shape);
 
-    // Appends the triangles to draw (three vertices each, two per band: bottom-left, top-left, top-right,
-    // bottom-left, top-right, bottom-right), in local space, inside the rect, bands of one colour together.
-    void AppendGeometry(std::vector<ColoredVertex>& out) const;
+    // The triangles to draw (three vertices each, two per band: bottom-left, top-left, top-right,
+    // bottom-left, top-right, bottom-right), in local space, inside the rect, bands of one colour together;
+    // worked out first when due. The kept ones themselves, valid until the rect or the gradient changes.
+    const std::vector<ColoredVertex>& Geometry() const;
     // Whether the bands are worked out for the rect as it is now.
     bool GeometryReady() const { return localRect() == cachedRect_; }
     // A number no other set of bands has had, for the bands worked out for the rect as it is now; 0 when

@@ -59,13 +59,14 @@ bool GameApp::Load(std::string* error) {
         if (error) *error = message;
         return false;
     };
+    // The catalogue is read on another thread while this one reads the tables; started first, before the
+    // first screen's rasterising threads fill the cores and fault in their memory.
+    std::future<CatalogueLoader::Result> reading =
+        std::async(std::launch::async, CatalogueLoader::Load, options_.assets / "catalogue");
     if (options_.straightToMainScene && !std::filesystem::exists(DataManager::SaveFilePath())) {
         engine::Platform::Current().Foresee(MainGameScene::FirstScreen(
             static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
     }
-    // The catalogue is read on another thread while this one reads the tables.
-    std::future<CatalogueLoader::Result> reading =
-        std::async(std::launch::async, CatalogueLoader::Load, options_.assets / "catalogue");
     std::string why;
     const std::string tables = (options_.assets / "localization").string();
     const bool tablesRead = LocalizationSetup::Load(engine::Localization::Instance(), tables, &why);

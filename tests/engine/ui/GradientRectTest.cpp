@@ -24,7 +24,7 @@ std::vector<Band> Bands(const Gradient& gradient, GradientShape shape) {
         auto* g = o->AddComponent<GradientRect>();
         g->SetGradient(gradient);
         g->SetShape(shape);
-        g->AppendGeometry(v);
+        v = g->Geometry();
     });
     std::vector<Band> bands;
     EXPECT_EQ(v.size() % 6, 0u);
