@@ -179,17 +179,22 @@ double TimeChild(const char* mode, double& peakMb, const std::string& data = {})
         .count();
 }
 
-// Each iteration starts the game's first launch, a later launch and the empty window one after the other,
-// so a busy machine slows them alike; the reported time is the first launch's, the counters hold all three
-// and their ratios.
-void BM_StartupGameAgainstEmptyWindow(benchmark::State& state) {
-    if (state.range(0) == 0) {
+// Arg 0 is SDL's pure software path, any other the default renderer the machine offers.
+void UsePath(int64_t path) {
+    if (path == 0) {
         SdlWindow::UsePureSoftware();
     } else {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_RENDER_DRIVER");
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     }
+}
+
+// Each iteration starts the game's first launch, a later launch and the empty window one after the other,
+// so a busy machine slows them alike; the reported time is the first launch's, the counters hold all three
+// and their ratios.
+void BM_StartupGameAgainstEmptyWindow(benchmark::State& state) {
+    UsePath(state.range(0));
     const std::filesystem::path kept =
         std::filesystem::temp_directory_path() / ("zv_bench_later_" + std::to_string(::getpid()));
     std::filesystem::remove_all(kept);
@@ -237,13 +242,7 @@ BENCHMARK(BM_StartupGameAgainstEmptyWindow)
 // Peak memory in one full play of the game (every stop of the screen tour in one process, drawn throughout)
 // against the empty window of the same path, with the peak of the play up to each stop.
 void BM_FullPlayPeakMemory(benchmark::State& state) {
-    if (state.range(0) == 0) {
-        SdlWindow::UsePureSoftware();
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_RENDER_DRIVER");
-        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-    }
+    UsePath(state.range(0));
     std::array<int64_t, kStops + 1> peaks{};
     double playMb = 0, emptyMb = 0;
     for (auto _ : state) {
