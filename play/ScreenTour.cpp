@@ -53,30 +53,46 @@ std::string ScreenTour::ServeTheWholeDay(ScriptedPlayer& player) {
     return Current() == ScreenID::EndOfDay ? "" : "the first day never ended";
 }
 
-std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
+std::string ScreenTour::Opening(ScriptedPlayer& player, Stop last, const AtStop& at) {
     player.Step(30);
-    if (stop == Stop::MainMenu) return "";
-    if (stop <= Stop::TutorialCard) {
-        player.Click({960, 400});  // the main menu starts day 1 behind the language window
-        player.Seconds(1.6f);      // its pop-in has settled
-        if (stop == Stop::LanguageWindow) return "";
-        if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
-        player.Seconds(1.5f);
-        if (!ComicPanel::Instance()->IsOpen()) return "the intro comic did not open";
-        if (stop == Stop::Comic) return "";
-        player.TapThroughTheComic();
-        player.Seconds(1);
-        return ScriptedPlayer::HasButton("TutorialNextButton") ? "" : "no tutorial card after the comic";
-    }
+    at(Stop::MainMenu);
+    if (last == Stop::MainMenu) return "";
+    player.Click({960, 400});  // the main menu starts day 1 behind the language window
+    player.Seconds(1.6f);      // its pop-in has settled
+    at(Stop::LanguageWindow);
+    if (last == Stop::LanguageWindow) return "";
+    if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
+    player.Seconds(1.5f);
+    if (!ComicPanel::Instance()->IsOpen()) return "the intro comic did not open";
+    at(Stop::Comic);
+    if (last == Stop::Comic) return "";
+    player.TapThroughTheComic();
+    player.Seconds(1);
+    if (!ScriptedPlayer::HasButton("TutorialNextButton")) return "no tutorial card after the comic";
+    at(Stop::TutorialCard);
+    return "";
+}
+
+std::string ScreenTour::ToTheNewDay(ScriptedPlayer& player, Stop last, const AtStop& at) {
+    if (std::string failure = ServeTheWholeDay(player); !failure.empty()) return failure;
+    player.Seconds(3);  // the stars and the totals have come in
+    at(Stop::EndOfDay);
+    if (last == Stop::EndOfDay) return "";
+    if (!player.ClickButton("PrepareButton")) return "no button to prepare the next day";
+    player.Seconds(1.5f);
+    if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
+    at(Stop::NewDay);
+    return "";
+}
+
+std::string ScreenTour::Reach(Stop stop, ScriptedPlayer& player) {
+    const AtStop passBy = [](Stop) {};
+    if (stop <= Stop::TutorialCard) return Opening(player, stop, passBy);
+    player.Step(30);
     if (std::string failure = player.StartTheFirstDay(); !failure.empty()) return failure;
     if (stop >= Stop::EndOfDay) {
-        if (std::string failure = ServeTheWholeDay(player); !failure.empty()) return failure;
-        player.Seconds(3);  // the stars and the totals have come in
-        if (stop == Stop::EndOfDay) return "";
-        if (!player.ClickButton("PrepareButton")) return "no button to prepare the next day";
-        player.Seconds(1.5f);
-        if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
-        if (stop == Stop::NewDay) return "";
+        if (std::string failure = ToTheNewDay(player, stop, passBy); !failure.empty()) return failure;
+        if (stop <= Stop::NewDay) return "";
         const char* button = stop == Stop::Calendar ? "NewDayButton"
                              : stop == Stop::Shop   ? "ShopButton"
                                                     : "CitiesButton";
@@ -121,19 +137,7 @@ std::string ScreenTour::Visit(ScriptedPlayer& player, const char* open, Stop sto
 }
 
 std::string ScreenTour::PlayThrough(ScriptedPlayer& player, const AtStop& at) {
-    player.Step(30);
-    at(Stop::MainMenu);
-    player.Click({960, 400});
-    player.Seconds(1.6f);
-    at(Stop::LanguageWindow);
-    if (!player.ClickButton("ConfirmButton")) return "no language window to confirm";
-    player.Seconds(1.5f);
-    if (!ComicPanel::Instance()->IsOpen()) return "the intro comic did not open";
-    at(Stop::Comic);
-    player.TapThroughTheComic();
-    player.Seconds(1);
-    if (!ScriptedPlayer::HasButton("TutorialNextButton")) return "no tutorial card after the comic";
-    at(Stop::TutorialCard);
+    if (std::string failure = Opening(player, Stop::TutorialCard, at); !failure.empty()) return failure;
     player.ReadTheTutorial();
     if (std::string failure = player.MeetTheFirstCustomer(); !failure.empty()) return failure;
     BuyEverything();
@@ -150,13 +154,7 @@ std::string ScreenTour::PlayThrough(ScriptedPlayer& player, const AtStop& at) {
                                      std::tuple{"RecipeBookButton", Stop::RecipeBook, "CloseButton"}}) {
         if (std::string failure = Visit(player, open, stop, close, at); !failure.empty()) return failure;
     }
-    if (std::string failure = ServeTheWholeDay(player); !failure.empty()) return failure;
-    player.Seconds(3);
-    at(Stop::EndOfDay);
-    if (!player.ClickButton("PrepareButton")) return "no button to prepare the next day";
-    player.Seconds(1.5f);
-    if (Current() != ScreenID::NewDay) return "the end of the day did not lead to the new day";
-    at(Stop::NewDay);
+    if (std::string failure = ToTheNewDay(player, Stop::NewDay, at); !failure.empty()) return failure;
     for (auto [open, stop, close] : {std::tuple{"ShopButton", Stop::Shop, "Close"},
                                      std::tuple{"CitiesButton", Stop::Cities, "BackButton"}}) {
         if (std::string failure = Visit(player, open, stop, close, at); !failure.empty()) return failure;

@@ -51,6 +51,12 @@ private:
     // Opens a panel by its button, stands at `stop` and closes it by the other button.
     static std::string Visit(ScriptedPlayer& player, const char* open, Stop stop, const char* close,
                              const AtStop& at);
+    // From the main menu of a new game to the first customer's tutorial card, calling `at` at each stop on
+    // the way; ends after `last`.
+    static std::string Opening(ScriptedPlayer& player, Stop last, const AtStop& at);
+    // From the running first day: every order served, the end of the day, then the new day; ends after
+    // `last`.
+    static std::string ToTheNewDay(ScriptedPlayer& player, Stop last, const AtStop& at);
     static std::string ServeTheWholeDay(ScriptedPlayer& player);
     static void BuyEverything();
 };

@@ -452,7 +452,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     // from frame to frame waits.
     if (e.levels.empty() || e.rasterisedAt == frame_) return nullptr;
     const bool justRasterised = frame_ < e.rasterisedAt + kSettleFrames;
-    const bool stillMoving = !(e.moving == size) || frame_ < e.movingSince + kSettleFrames;
+    const bool stillMoving = e.moving != size || frame_ < e.movingSince + kSettleFrames;
     if (!justRasterised && !stillMoving) return nullptr;
     Level* closest = nullptr;
     float best = 0;
