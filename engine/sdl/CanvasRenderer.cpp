@@ -80,6 +80,17 @@ SpriteVariant LookOf(const Material* m) {
     }
     return v;
 }
+
+bool Upright(const Matrix3x2& m) {
+    return m.b == 0 && m.c == 0;
+}
+
+// Where an image's picture lands inside its rect.
+Rect DrawnRect(const Image& image, const Rect& rect) {
+    return image.preserveAspect()
+               ? FillGeometry::PreserveAspect(rect, image.transform().pivot(), image.sprite()->size())
+               : rect;
+}
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, GlyphAtlas& glyphs)
@@ -139,12 +150,17 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
     items_.clear();
     for (Canvas* c : canvases_) c->CollectDrawList(items_);
     colors_.clear();
-    requests_.clear();
-    shading_.clear();
     for (const DrawItem& item : items_) {
         Color color = item.graphic->color() * item.graphic->tint();
         color.a *= item.groupAlpha;
         colors_.push_back(color);
+    }
+    HideCovered();
+    requests_.clear();
+    shading_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        const Color color = colors_[i];
         if (color.a <= 0) continue;
         SpriteRequest r;
         if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
@@ -171,6 +187,56 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
     clipOn_ = false;
     sprites_.Trim();
     return drawn;
+}
+
+void CanvasRenderer::HideCovered() {
+    // Top down: a picture that may cover the screen is rasterised with everything drawn over it, and once
+    // one turns out opaque, nothing under it is drawn, rasterised or held in the sprite cache for it.
+    size_t above = items_.size();
+    for (size_t i = items_.size(); i-- > 0;) {
+        SpriteRequest cover;
+        if (!MayCover(items_[i], colors_[i], cover)) continue;
+        requests_.clear();
+        for (size_t j = i; j < above; ++j) {
+            SpriteRequest r;
+            if (colors_[j].a > 0 && PictureSize(*items_[j].graphic, items_[j].frame, r))
+                requests_.push_back(r);
+        }
+        sprites_.Prefetch(requests_);
+        above = i;
+        const SpriteTexture tex = sprites_.Get(cover);
+        if (!tex.opaque || tex.placeholder) continue;
+        for (size_t j = 0; j < i; ++j) colors_[j].a = 0;
+        return;
+    }
+}
+
+bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& out) const {
+    const Graphic& g = *item.graphic;
+    const Matrix3x2& world = item.frame.world;
+    if (ToSdl(color).a != 255 || !Upright(world)) return false;
+    Rect drawn = item.frame.rect;
+    if (g.kind() == GraphicKind::Image) {
+        const auto& image = static_cast<const Image&>(g);
+        const Sprite* sprite = image.sprite();
+        if (!sprite || image.type() != ImageType::Simple ||
+            LookOf(image.activeMaterial()).look != SpriteLook::Plain)
+            return false;
+        const Rect& uv = sprite->uv;
+        if (uv.x != 0 || uv.y != 0 || uv.width != 1 || uv.height != 1) return false;
+        drawn = DrawnRect(image, drawn);
+    } else if (g.kind() != GraphicKind::RawImage || static_cast<const RawImage&>(g).texture().empty()) {
+        return false;
+    }
+    const auto covers = [&](float x0, float x1, float y0, float y1) {
+        return std::min(x0, x1) <= 0 && std::max(x0, x1) >= screenWidth_ && std::min(y0, y1) <= 0 &&
+               std::max(y0, y1) >= screenHeight_;
+    };
+    if (item.clipped && !covers(item.clip.x, item.clip.xMax(), item.clip.y, item.clip.yMax())) return false;
+    const SDL_FPoint p0 = ToScreenF(world, {drawn.x, drawn.y}),
+                     p1 = ToScreenF(world, {drawn.xMax(), drawn.yMax()});
+    if (!covers(std::round(p0.x), std::round(p1.x), std::round(p0.y), std::round(p1.y))) return false;
+    return PictureSize(g, item.frame, out);
 }
 
 void CanvasRenderer::Prepare() {
@@ -235,19 +301,6 @@ bool CanvasRenderer::ApplyClip(const DrawItem& item) {
     }
     return true;
 }
-
-namespace {
-bool Upright(const Matrix3x2& m) {
-    return m.b == 0 && m.c == 0;
-}
-
-// Where an image's picture lands inside its rect.
-Rect DrawnRect(const Image& image, const Rect& rect) {
-    return image.preserveAspect()
-               ? FillGeometry::PreserveAspect(rect, image.transform().pivot(), image.sprite()->size())
-               : rect;
-}
-}  // namespace
 
 void CanvasRenderer::VisiblePart(const Image& image, const Matrix3x2& world, const Rect& drawn,
                                  SpriteRequest& out) const {

@@ -145,6 +145,11 @@ private:
     bool ApplyClip(const DrawItem& item);
     void SetClip(const SDL_Rect* clip);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
+    // Hides (alpha 0 in colors_) every item under the topmost opaque picture that covers the screen.
+    void HideCovered();
+    // Whether the item is a plain picture drawn fully opaque over the whole screen, were its texture opaque;
+    // then `out` is its picture's request.
+    bool MayCover(const DrawItem& item, Color color, SpriteRequest& out) const;
     // Starts another thread on the jobs in shading_, puts the visible texts' glyphs in the atlas and
     // rasterises the pictures in requests_.
     void Prepare();

@@ -692,6 +692,13 @@ void SpriteCache::FinishPicture(Job& first) {
 }
 
 SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTexture& plain) {
+    // The whole picture is made once its part on screen moved: the parts held are of no more use.
+    if (size.partWidth == 0)
+        std::erase_if(e.levels, [&](Level& l) {
+            if (l.size.partWidth == 0 || !(l.size.Whole() == size) || l.lastUsed == frame_) return false;
+            Release(l);
+            return true;
+        });
     Level level;
     level.size = size;
     level.lastUsed = frame_;

@@ -289,7 +289,7 @@ private:
     uint64_t frame_ = 1;
     uint64_t lastSweep_ = 0;
     size_t bytes_ = 0;
-    size_t budget_ = size_t{32} << 20;
+    size_t budget_ = size_t{12} << 20;
     std::unique_ptr<RasterDiskCache> disk_;
 };
 

@@ -282,5 +282,53 @@ TEST_F(CanvasRenderTest, ATurnedMaskClipsToTheBoxAroundItsCorners) {
     EXPECT_THAT(png.At(320, 255), IsColor(0, 0, 0, 0)) << "above the box";
 }
 
+TEST_F(CanvasRenderTest, WhatAnOpaquePictureCoveringTheScreenHidesIsNeitherDrawnNorRasterised) {
+    struct Case {
+        const char* name;
+        const char* coverFill;  // none: a missing picture
+        bool holed;             // the cover's right half transparent
+        float alpha;
+        float width;  // of the cover, in pixels (the screen is 640 wide)
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, whole screen", "#ff0000", false, 1, 640, true},
+        {"faded", "#ff0000", false, 0.9f, 640, false},
+        {"short of the right edge", "#ff0000", false, 1, 600, false},
+        {"transparent in parts", "#ff0000", true, 1, 640, false},
+        {"missing", nullptr, false, 1, 640, false},
+    };
+    SpriteCache& sprites = backend_->sprites();
+    int index = 0;
+    for (const Case& c : cases) {
+        // Pictures of their own, so each is rasterised anew unless hidden.
+        const std::string n = std::to_string(++index), underId = "ui/under_" + n, coverId = "ui/cover_" + n;
+        WriteSvg(underId, 200, 100, "#00ff00");
+        if (c.coverFill) WriteSvg(coverId, 64, 64, c.coverFill);
+        if (c.holed)
+            std::ofstream(folder_ / "sprites" / (coverId + ".svg"))
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+                << R"(<rect x="0" y="0" width="32" height="64" fill="#ff0000"/></svg>)";
+        HeadlessWorld world;
+        world.BuildScene([&](Scene&) {
+            Object* canvas = Object::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+            Place("Under", canvas, 10, 10, 100, 50)->AddComponent<Image>()->SetSprite(sprites.Find(underId));
+            auto* cover = Place("Cover", canvas, 0, 0, c.width, 360)->AddComponent<Image>();
+            cover->SetSprite(sprites.Find(coverId));
+            cover->SetColor({1, 1, 1, c.alpha});
+        });
+        sprites.Get(coverId, c.width, 360);  // the cover is in the cache already: only the rest is counted
+        const uint64_t before = sprites.picturesRasterised();
+        const Png png(Render(world));
+        ASSERT_TRUE(png.ok()) << c.name;
+        EXPECT_EQ(sprites.picturesRasterised() - before, c.hides ? 0u : 1u) << c.name;
+        if (c.hides) {
+            EXPECT_THAT(png.At(30, 330), IsColor(255, 0, 0, 2)) << "the cover, drawn alone";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -151,11 +151,15 @@ TEST_F(SpriteCacheTest, OnlyThePartOnScreenIsRasterisedUntilThatPartMoves) {
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         EXPECT_GT(mismatch(dx, dy), 3 * aligned) << dx << "," << dy;
     EXPECT_EQ(cache.Get(request).texture, part.texture);
-    // Another part of the same size: the part moves, so the whole picture is made and serves every part.
+    // Another part of the same size, a frame later: the part moves, so the whole picture is made, serves
+    // every part and replaces the part held.
+    cache.BeginFrame();
+    const size_t held = cache.bytesHeld();
     request.visibleX = 260;
     const SpriteTexture moved = cache.Get(request);
     EXPECT_FALSE(moved.part);
     EXPECT_EQ(moved.width, 1000);
+    EXPECT_EQ(cache.bytesHeld(), held - size_t{300} * 150 * 4 + size_t{1000} * 1000 * 4);
     request.visibleX = 250;
     EXPECT_EQ(cache.Get(request).texture, moved.texture);
 }
