@@ -98,6 +98,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     items_.reserve(1024);
     colors_.reserve(1024);
     requests_.reserve(1024);
+    covered_.reserve(16);
     shading_.reserve(64);
     geometry_.reserve(256);
     shades_.reserve(kShades);
@@ -155,26 +156,26 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         color.a *= item.groupAlpha;
         colors_.push_back(color);
     }
-    HideCovered();
-    requests_.clear();
     shading_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        const Color color = colors_[i];
-        if (color.a <= 0) continue;
-        SpriteRequest r;
-        if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
-        if (item.graphic->kind() == GraphicKind::Gradient) {
-            const auto* gradient = static_cast<const GradientRect*>(item.graphic);
-            if (gradient->GeometryReady()) continue;
-            if (!cache_) {
-                shading_.push_back({gradient, {}, nullptr});
-                continue;
-            }
-            Pass passes[2];
-            const int count = PassesOf(item, color, passes);
-            for (int p = 0; p < count; ++p) shading_.push_back({gradient, passes[p], ReuseShade(true)});
+        if (colors_[i].a <= 0 || item.graphic->kind() != GraphicKind::Gradient) continue;
+        const auto* gradient = static_cast<const GradientRect*>(item.graphic);
+        if (gradient->GeometryReady()) continue;
+        if (!cache_) {
+            shading_.push_back({gradient, {}, nullptr});
+            continue;
         }
+        Pass passes[2];
+        const int count = PassesOf(item, colors_[i], passes);
+        for (int p = 0; p < count; ++p) shading_.push_back({gradient, passes[p], ReuseShade(true)});
+    }
+    StartShading();
+    HideCovered();
+    requests_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        SpriteRequest r;
+        if (colors_[i].a > 0 && PictureSize(*items_[i].graphic, items_[i].frame, r)) requests_.push_back(r);
     }
     Prepare();
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -190,12 +191,21 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
 }
 
 void CanvasRenderer::HideCovered() {
-    // Top down: a picture that may cover the screen is rasterised with everything drawn over it, and once
-    // one turns out opaque, nothing under it is drawn, rasterised or held in the sprite cache for it.
+    // Top down: rows of the screen covered edge to edge by opaque pictures hide what lies wholly inside
+    // them (everything, once all rows are). A picture that may cover rows is rasterised first, with all
+    // that is drawn over it, to learn whether it is opaque. What is hidden is neither drawn, nor rasterised,
+    // nor kept drawn in the sprite cache.
+    covered_.clear();
     size_t above = items_.size();
     for (size_t i = items_.size(); i-- > 0;) {
+        if (colors_[i].a <= 0) continue;
+        if (Hidden(items_[i])) {
+            colors_[i].a = 0;
+            continue;
+        }
         SpriteRequest cover;
-        if (!MayCover(items_[i], colors_[i], cover)) continue;
+        Rows rows;
+        if (!MayCover(items_[i], colors_[i], cover, rows)) continue;
         requests_.clear();
         for (size_t j = i; j < above; ++j) {
             SpriteRequest r;
@@ -205,13 +215,52 @@ void CanvasRenderer::HideCovered() {
         sprites_.Prefetch(requests_);
         above = i;
         const SpriteTexture tex = sprites_.Get(cover);
-        if (!tex.opaque || tex.placeholder) continue;
-        for (size_t j = 0; j < i; ++j) colors_[j].a = 0;
-        return;
+        if (tex.opaque && !tex.placeholder) Cover(rows);
     }
 }
 
-bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& out) const {
+void CanvasRenderer::Cover(Rows rows) {
+    // Kept merged: disjoint, each as wide as the rows met so far allow.
+    for (size_t k = 0; k < covered_.size();) {
+        const Rows& c = covered_[k];
+        if (c.bottom < rows.top || c.top > rows.bottom) {
+            ++k;
+            continue;
+        }
+        rows = {std::min(rows.top, c.top), std::max(rows.bottom, c.bottom)};
+        covered_.erase(covered_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    covered_.push_back(rows);
+}
+
+bool CanvasRenderer::Hidden(const DrawItem& item) const {
+    if (covered_.empty()) return false;
+    auto inside = [&](float top, float bottom) {
+        return std::any_of(covered_.begin(), covered_.end(),
+                           [&](const Rows& c) { return c.top <= top && bottom <= c.bottom; });
+    };
+    if (inside(0, screenHeight_)) return true;
+    // Otherwise only what draws inside its rect: a picture without a shadow or an outline.
+    const Graphic& g = *item.graphic;
+    if (g.kind() == GraphicKind::Image) {
+        const Material* m = static_cast<const Image&>(g).activeMaterial();
+        if (LookOf(m).look == SpriteLook::Outline) return false;
+    } else if (g.kind() != GraphicKind::RawImage) {
+        return false;
+    }
+    if (const auto* shadow = g.gameObject().GetComponent<Shadow>(); shadow && shadow->enabled()) return false;
+    const Rect& r = item.frame.rect;
+    const Matrix3x2& m = item.frame.world;
+    float top = screenHeight_, bottom = 0;
+    for (const Vector2 corner : {Vector2{r.x, r.y}, {r.xMax(), r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}}) {
+        const float y = ToScreenF(m, corner).y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return inside(std::floor(top), std::ceil(bottom));
+}
+
+bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& out, Rows& rows) const {
     const Graphic& g = *item.graphic;
     const Matrix3x2& world = item.frame.world;
     if (ToSdl(color).a != 255 || !Upright(world)) return false;
@@ -228,18 +277,22 @@ bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& 
     } else if (g.kind() != GraphicKind::RawImage || static_cast<const RawImage&>(g).texture().empty()) {
         return false;
     }
-    const auto covers = [&](float x0, float x1, float y0, float y1) {
-        return std::min(x0, x1) <= 0 && std::max(x0, x1) >= screenWidth_ && std::min(y0, y1) <= 0 &&
-               std::max(y0, y1) >= screenHeight_;
-    };
-    if (item.clipped && !covers(item.clip.x, item.clip.xMax(), item.clip.y, item.clip.yMax())) return false;
+    // Edge to edge across the screen, as drawn (snapped to whole pixels) and as clipped.
     const SDL_FPoint p0 = ToScreenF(world, {drawn.x, drawn.y}),
                      p1 = ToScreenF(world, {drawn.xMax(), drawn.yMax()});
-    if (!covers(std::round(p0.x), std::round(p1.x), std::round(p0.y), std::round(p1.y))) return false;
+    float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
+    rows = {std::round(std::min(p0.y, p1.y)), std::round(std::max(p0.y, p1.y))};
+    if (item.clipped) {
+        const Rect& c = item.clip;
+        left = std::max(left, c.x);
+        right = std::min(right, c.xMax());
+        rows = {std::max(rows.top, screenHeight_ - c.yMax()), std::min(rows.bottom, screenHeight_ - c.y)};
+    }
+    if (left > 0 || right < screenWidth_ || rows.bottom <= rows.top) return false;
     return PictureSize(g, item.frame, out);
 }
 
-void CanvasRenderer::Prepare() {
+void CanvasRenderer::StartShading() {
     // A new screen (the first frame, a resize) has its gradients' bands worked out, and laid out as the
     // triangles they will be drawn as, beside its pictures and the drawing up to its first gradient:
     // nothing else touches those graphics or kept triangles meanwhile.
@@ -251,6 +304,9 @@ void CanvasRenderer::Prepare() {
             }
         });
     if (cache_ && !warm_) WarmUp();
+}
+
+void CanvasRenderer::Prepare() {
     for (size_t i = 0; i < items_.size(); ++i)
         if (colors_[i].a > 0 && items_[i].graphic->kind() == GraphicKind::Text)
             PrepareGlyphs(static_cast<Text&>(*items_[i].graphic), items_[i]);

@@ -34,7 +34,8 @@ struct LaidGlyph;
 // radial fills need no special cases; masks become clip rectangles; shadows are the same geometry shifted and
 // tinted; texts are glyph quads out of the atlas, inline sprites sprite quads; gradient rects are flat
 // bands, filled per colour. Upright pictures are drawn at the size they were rasterised at (an unscaled,
-// nearest-sampled copy), opaque ones without blending. Material looks come from prepared sprite variants,
+// nearest-sampled copy), opaque ones without blending; what lies wholly under opaque pictures reaching
+// across the screen is not drawn at all (nor rasterised). Material looks come from prepared sprite variants,
 // chosen by the material properties MaterialEffects names. Keeps its scratch buffers between frames, so a
 // steady frame allocates nothing.
 // Main thread only.
@@ -145,13 +146,23 @@ private:
     bool ApplyClip(const DrawItem& item);
     void SetClip(const SDL_Rect* clip);
     SDL_FPoint ToScreenF(const Matrix3x2& m, Vector2 local) const;
-    // Hides (alpha 0 in colors_) every item under the topmost opaque picture that covers the screen.
+    // Rows of the screen, top and bottom in pixels counted from the top.
+    struct Rows {
+        float top = 0;
+        float bottom = 0;
+    };
+    // Hides (alpha 0 in colors_) every item lying wholly under opaque pictures that reach across the screen.
     void HideCovered();
-    // Whether the item is a plain picture drawn fully opaque over the whole screen, were its texture opaque;
-    // then `out` is its picture's request.
-    bool MayCover(const DrawItem& item, Color color, SpriteRequest& out) const;
-    // Starts another thread on the jobs in shading_, puts the visible texts' glyphs in the atlas and
-    // rasterises the pictures in requests_.
+    // Adds rows to covered_.
+    void Cover(Rows rows);
+    // Whether the item lies wholly inside covered_.
+    bool Hidden(const DrawItem& item) const;
+    // Whether the item is a plain picture drawn at full alpha across the screen's whole width, which covers
+    // `rows` were its texture opaque; then `out` is its picture's request.
+    bool MayCover(const DrawItem& item, Color color, SpriteRequest& out, Rows& rows) const;
+    // Starts another thread on the jobs in shading_ (and on GL, the first time, warms the driver up).
+    void StartShading();
+    // Puts the visible texts' glyphs in the atlas and rasterises the pictures in requests_.
     void Prepare();
     // Waits for the bands in shading_ (at once when none are due).
     void AwaitShading();
@@ -175,6 +186,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<Color> colors_;
     std::vector<SpriteRequest> requests_;
+    std::vector<Rows> covered_;  // by opaque pictures this frame, merged
     std::vector<UiVertex> geometry_;
     std::vector<ShadeGeometry> shades_;  // never more than kShades: the shading thread fills some in place
     uint64_t frame_ = 0;

@@ -282,21 +282,29 @@ TEST_F(CanvasRenderTest, ATurnedMaskClipsToTheBoxAroundItsCorners) {
     EXPECT_THAT(png.At(320, 255), IsColor(0, 0, 0, 0)) << "above the box";
 }
 
-TEST_F(CanvasRenderTest, WhatAnOpaquePictureCoveringTheScreenHidesIsNeitherDrawnNorRasterised) {
+TEST_F(CanvasRenderTest, WhatOpaquePicturesAcrossTheScreenHideIsNeitherDrawnNorRasterised) {
+    // The screen is 640 x 360; places are bottom-left corners in pixels. The picture under the covers is
+    // 100 x 50 at (10, 10), near the bottom.
+    struct Band {
+        float y, height, width;
+    };
     struct Case {
         const char* name;
         const char* coverFill;  // none: a missing picture
-        bool holed;             // the cover's right half transparent
+        bool holed;             // the covers' right half transparent
         float alpha;
-        float width;  // of the cover, in pixels (the screen is 640 wide)
+        std::vector<Band> covers;
         bool hides;
     };
     const Case cases[] = {
-        {"opaque, whole screen", "#ff0000", false, 1, 640, true},
-        {"faded", "#ff0000", false, 0.9f, 640, false},
-        {"short of the right edge", "#ff0000", false, 1, 600, false},
-        {"transparent in parts", "#ff0000", true, 1, 640, false},
-        {"missing", nullptr, false, 1, 640, false},
+        {"opaque, whole screen", "#ff0000", false, 1, {{0, 360, 640}}, true},
+        {"faded", "#ff0000", false, 0.9f, {{0, 360, 640}}, false},
+        {"short of the right edge", "#ff0000", false, 1, {{0, 360, 600}}, false},
+        {"transparent in parts", "#ff0000", true, 1, {{0, 360, 640}}, false},
+        {"missing", nullptr, false, 1, {{0, 360, 640}}, false},
+        {"two bands meeting over the screen", "#ff0000", false, 1, {{0, 200, 640}, {150, 210, 640}}, true},
+        {"a band across the bottom, over the picture", "#ff0000", false, 1, {{0, 70, 640}}, true},
+        {"a band across the bottom, part of the picture out", "#ff0000", false, 1, {{0, 40, 640}}, false},
     };
     SpriteCache& sprites = backend_->sprites();
     int index = 0;
@@ -315,17 +323,19 @@ TEST_F(CanvasRenderTest, WhatAnOpaquePictureCoveringTheScreenHidesIsNeitherDrawn
             canvas->AddComponent<Canvas>();
             canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
             Place("Under", canvas, 10, 10, 100, 50)->AddComponent<Image>()->SetSprite(sprites.Find(underId));
-            auto* cover = Place("Cover", canvas, 0, 0, c.width, 360)->AddComponent<Image>();
-            cover->SetSprite(sprites.Find(coverId));
-            cover->SetColor({1, 1, 1, c.alpha});
+            for (const Band& b : c.covers) {
+                auto* cover = Place("Cover", canvas, 0, b.y, b.width, b.height)->AddComponent<Image>();
+                cover->SetSprite(sprites.Find(coverId));
+                cover->SetColor({1, 1, 1, c.alpha});
+                sprites.Get(coverId, b.width, b.height);  // in the cache already: only the rest is counted
+            }
         });
-        sprites.Get(coverId, c.width, 360);  // the cover is in the cache already: only the rest is counted
         const uint64_t before = sprites.picturesRasterised();
         const Png png(Render(world));
         ASSERT_TRUE(png.ok()) << c.name;
         EXPECT_EQ(sprites.picturesRasterised() - before, c.hides ? 0u : 1u) << c.name;
         if (c.hides) {
-            EXPECT_THAT(png.At(30, 330), IsColor(255, 0, 0, 2)) << "the cover, drawn alone";
+            EXPECT_THAT(png.At(30, 30), IsColor(255, 0, 0, 2)) << c.name;  // the cover, over the picture
         }
     }
 }
