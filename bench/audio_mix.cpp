@@ -1,7 +1,8 @@
 // Mixing cost of a busy moment: 16 looping sounds, each at its own pitch, resampled from 44.1 kHz to a
 // 48 kHz device: a tone made in memory, and a long sound effect decoded whole or streamed from its
 // compressed bytes. One iteration mixes one second of audio, so the time per iteration is the share of one
-// core that mixing takes ("core_percent").
+// core that mixing takes ("core_percent"). Beside them, what playing a short sound costs once its decoded
+// samples were let go of: one whole decode.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,5 +71,15 @@ void BM_Mix16LongSoundsStreamed(benchmark::State& state) {
     MixSixteen(state, engine::AudioClip::Load(kLongSound, nullptr, engine::AudioClip::Decoding::Streamed));
 }
 BENCHMARK(BM_Mix16LongSoundsStreamed)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeShortSoundAgain(benchmark::State& state) {
+    const auto clip = engine::AudioClip::Load(std::string(ZV_ASSET_DIR) + "/sounds/sfx/reject_1.ogg");
+    if (!clip) {
+        state.SkipWithError("the clip cannot be loaded");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(clip->Decoded());
+}
+BENCHMARK(BM_DecodeShortSoundAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
