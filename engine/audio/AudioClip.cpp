@@ -12,18 +12,22 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int rate)
+AudioClip::AudioClip(std::string name, Samples whole, int rate, Decoding decoding)
     : name_(std::move(name)),
-      samples_(std::move(samples)),
+      whole_(std::move(whole)),
       rate_(rate),
-      frames_(static_cast<int64_t>(samples_.size())) {}
+      frames_(whole_ ? static_cast<int64_t>(whole_->size()) : 0),
+      decoding_(decoding),
+      streamed_(decoding == Decoding::Streamed) {}
 
 AudioClip::~AudioClip() = default;
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
                                                         int rate) {
     if (rate <= 0) return nullptr;
-    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(samples), rate));
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), std::make_shared<const std::vector<float>>(std::move(samples)), rate,
+                      Decoding::OnUse));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string* error,
@@ -39,16 +43,18 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::s
         if (!decoded.error.empty()) return fail(decoded.error);
         // Resampling to the output rate is the mixer's job.
         return std::shared_ptr<const AudioClip>(
-            new AudioClip(path, std::move(decoded.samples), decoded.rate));
+            new AudioClip(path, std::make_shared<const std::vector<float>>(std::move(decoded.samples)),
+                          decoded.rate, Decoding::OnUse));
     }
     auto compressed = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
     std::string why;
     const std::unique_ptr<OggVorbisFile> file = OggVorbisFile::Open(*compressed, &why);
     if (!file) return fail(why);
     if (file->frames() > std::numeric_limits<int>::max()) return fail("it is too long");
-    std::shared_ptr<AudioClip> clip(new AudioClip(path, {}, file->rate()));
+    std::shared_ptr<AudioClip> clip(new AudioClip(path, nullptr, file->rate(), decoding));
     clip->frames_ = file->frames();
-    clip->streamed_ = decoding == Decoding::Streamed;
+    if (decoding == Decoding::StreamedWhenLong)
+        clip->streamed_ = static_cast<double>(file->frames()) > kLongSeconds * file->rate();
     clip->compressed_ = std::move(compressed);
     return clip;
 }
@@ -56,8 +62,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::s
 std::shared_ptr<const AudioClip> AudioClip::OnFirstUse(std::string path, Decoding decoding) {
     // A placeholder rate until the file says: a clip that turns out unreadable has no frames to play.
     constexpr int kUnknownRate = 44100;
-    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(path), {}, kUnknownRate));
-    clip->streamed_ = decoding == Decoding::Streamed;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(path), nullptr, kUnknownRate, decoding));
     clip->unread_ = true;
     return clip;
 }
@@ -66,16 +71,21 @@ void AudioClip::ReadOnFirstUse() const {
     if (!unread_) return;
     unread_ = false;
     std::string why;
-    const std::shared_ptr<const AudioClip> read =
-        Load(name_, &why, streamed_ ? Decoding::Streamed : Decoding::OnUse);
+    const std::shared_ptr<const AudioClip> read = Load(name_, &why, decoding_);
     if (!read) {
         Log::Warning(why + "; it plays nothing");
         return;
     }
-    samples_ = std::move(read->samples_);
+    whole_ = std::move(read->whole_);
     rate_ = read->rate_;
     frames_ = read->frames_;
+    streamed_ = read->streamed_;
     compressed_ = std::move(read->compressed_);
+}
+
+bool AudioClip::streamed() const {
+    ReadOnFirstUse();
+    return streamed_;
 }
 
 int AudioClip::frequency() const {
@@ -88,35 +98,38 @@ float AudioClip::length() const {
     return static_cast<float>(frames_) / static_cast<float>(rate_);
 }
 
-void AudioClip::DecodeOnFirstUse() const {
-    ReadOnFirstUse();
-    if (streamed_ || !compressed_) return;
+AudioClip::Samples AudioClip::Decode() const {
     std::string why;
-    std::unique_ptr<OggVorbisFile> file = OggVorbisFile::Open(*compressed_, &why);
-    if (file) {
-        samples_.resize(static_cast<size_t>(frames_));
-        const int read = file->Read(samples_);
+    auto samples = std::make_shared<std::vector<float>>(static_cast<size_t>(frames_));
+    if (const std::unique_ptr<OggVorbisFile> file = OggVorbisFile::Open(*compressed_, &why)) {
+        const int read = file->Read(*samples);
         if (read < 0)
             why = "its data is damaged";
         else if (read < frames_)
             why = "it ends before its stated length";
     }
-    compressed_.reset();
-    if (why.empty()) return;
+    if (why.empty()) {
+        decoded_ = samples;
+        return samples;
+    }
     Log::Warning("Cannot decode sound \"" + name_ + "\": " + why + "; it plays nothing");
-    samples_.clear();
-    samples_.shrink_to_fit();
+    compressed_.reset();
     frames_ = 0;
+    return nullptr;
 }
 
 int AudioClip::samplesCount() const {
-    DecodeOnFirstUse();
+    ReadOnFirstUse();
     return static_cast<int>(frames_);
 }
 
-const float* AudioClip::data() const {
-    DecodeOnFirstUse();
-    return streamed_ ? nullptr : samples_.data();
+AudioClip::Samples AudioClip::Decoded() const {
+    ReadOnFirstUse();
+    if (streamed_) return nullptr;
+    if (whole_) return whole_;
+    Samples samples = decoded_.lock();
+    if (!samples && compressed_) samples = Decode();
+    return samples;
 }
 
 std::shared_ptr<AudioStream> AudioClip::OpenStream() const {

@@ -6,16 +6,17 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/DecodedClipCache.h"
 
 namespace engine {
 
 class AudioSource;
 class World;
 
-// The sound system: the mixer's group tree, every live source, and the backend that takes the mixed
-// output. Exactly one engine is current at a time (the newest); sources made without an explicit engine
-// join the current one. Main thread only; the SDL device is fed from the main thread too, so no state is
-// shared with the audio thread.
+// The sound system: the mixer's group tree, every live source, the decoded clips kept for the next play,
+// and the backend that takes the mixed output. Exactly one engine is current at a time (the newest); sources
+// made without an explicit engine join the current one. Main thread only; the SDL device is fed from the main
+// thread too, so no state is shared with the audio thread.
 class AudioEngine {
 public:
     static constexpr int kDefaultOutputRate = 48000;
@@ -30,6 +31,8 @@ public:
     static AudioEngine* Current();
 
     AudioMixer& mixer() { return mixer_; }
+    // The samples of the clips its sources played last, kept within a byte budget.
+    DecodedClipCache& decodedClips() { return decodedClips_; }
     int outputRate() const { return outputRate_; }
 
     // Replaces the backend; none means nothing advances until one is set.
@@ -52,6 +55,7 @@ private:
 
     int outputRate_;
     AudioMixer mixer_;
+    DecodedClipCache decodedClips_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     AudioEngine* previous_;

@@ -61,9 +61,7 @@ void AudioSource::OnDisable() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     BeginTail();
     clip_ = std::move(clip);
-    stream_.reset();
-    state_ = State::Stopped;
-    position_ = 0.0;
+    Halt();
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -85,8 +83,24 @@ void AudioSource::SetTime(float seconds) {
     position_ = std::clamp(frames, 0.0, static_cast<double>(clip_->samplesCount() - 1));
 }
 
+bool AudioSource::Hold() {
+    if (clip_->samplesCount() == 0) return false;
+    if (clip_->streamed()) return true;
+    if (!samples_) samples_ = clip_->Decoded();
+    if (!samples_) return false;
+    if (engine_) engine_->decodedClips().Keep(samples_);
+    return true;
+}
+
+void AudioSource::Halt() {
+    state_ = State::Stopped;
+    position_ = 0.0;
+    samples_.reset();
+    stream_.reset();
+}
+
 void AudioSource::Play() {
-    if (!clip_ || clip_->samplesCount() == 0) return;
+    if (!clip_ || !Hold()) return;
     BeginTail();
     position_ = pitch_ < 0.0f ? clip_->samplesCount() - 1 : 0.0;
     state_ = State::Playing;
@@ -104,8 +118,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::Stop() {
     BeginTail();
-    state_ = State::Stopped;
-    position_ = 0.0;
+    Halt();
 }
 
 float AudioSource::TargetGain() const {
@@ -120,6 +133,7 @@ void AudioSource::BeginTail() {
         return;
     }
     tail_.clip = clip_;
+    tail_.samples = samples_;
     tail_.stream = stream_;
     tail_.position = position_;
     tail_.pitch = pitch_;
@@ -129,20 +143,19 @@ void AudioSource::BeginTail() {
 }
 
 void AudioSource::MixTail(float* out, int frames, int outputRate) {
-    if (tail_.clip->streamed() && !tail_.stream) {
-        tail_ = Tail{};
+    if (tail_.samples) {
+        const int count = static_cast<int>(tail_.samples->size());
+        MixTailFrames(MemoryFrames{tail_.samples->data()}, count, out, frames, outputRate);
     } else if (tail_.stream) {
-        MixTailFrames(StreamFrames{tail_.stream.get()}, out, frames, outputRate);
+        MixTailFrames(StreamFrames{tail_.stream.get()}, tail_.clip->samplesCount(), out, frames, outputRate);
     } else {
-        MixTailFrames(MemoryFrames{tail_.clip->data()}, out, frames, outputRate);
+        tail_ = Tail{};
     }
 }
 
 template <class Frames>
-void AudioSource::MixTailFrames(const Frames& read, float* out, int frames, int outputRate) {
-    const AudioClip& clip = *tail_.clip;
-    const int count = clip.samplesCount();
-    const double step = static_cast<double>(tail_.pitch) * clip.frequency() / outputRate;
+void AudioSource::MixTailFrames(const Frames& read, int count, float* out, int frames, int outputRate) {
+    const double step = static_cast<double>(tail_.pitch) * tail_.clip->frequency() / outputRate;
     int n = std::min(frames, tail_.framesLeft);
     for (int i = 0; i < n; ++i) {
         if (tail_.position < 0.0 || tail_.position >= count) break;
@@ -157,24 +170,27 @@ void AudioSource::MixTailFrames(const Frames& read, float* out, int frames, int 
 void AudioSource::Mix(float* out, int frames, int outputRate) {
     if (tail_.clip) MixTail(out, frames, outputRate);
     if (state_ != State::Playing || !clip_) return;
-    if (!clip_->streamed()) {
-        MixFrames(MemoryFrames{clip_->data()}, out, frames, outputRate);
+    if (samples_) {
+        const int count = static_cast<int>(samples_->size());
+        MixFrames(MemoryFrames{samples_->data()}, count, out, frames, outputRate);
         return;
     }
     if (!stream_) stream_ = clip_->OpenStream();
-    MixFrames(StreamFrames{stream_.get()}, out, frames, outputRate);
+    if (!stream_) {
+        Halt();
+        return;
+    }
+    MixFrames(StreamFrames{stream_.get()}, clip_->samplesCount(), out, frames, outputRate);
 }
 
 template <class Frames>
-void AudioSource::MixFrames(const Frames& read, float* out, int frames, int outputRate) {
-    const AudioClip& clip = *clip_;
-    const int count = clip.samplesCount();
+void AudioSource::MixFrames(const Frames& read, int count, float* out, int frames, int outputRate) {
     if (count == 0) {
-        state_ = State::Stopped;
+        Halt();
         return;
     }
     const double length = count;
-    const double step = static_cast<double>(pitch_) * clip.frequency() / outputRate;
+    const double step = static_cast<double>(pitch_) * clip_->frequency() / outputRate;
     const float target = TargetGain();
     const float start = renderedGain_;
     const int ramp = std::min(frames, kRampFrames);
@@ -186,8 +202,7 @@ void AudioSource::MixFrames(const Frames& read, float* out, int frames, int outp
         if (position >= length || position < 0.0) {
             if (!loop_) {
                 // A finished sound is stopped at time 0, ready to play again.
-                state_ = State::Stopped;
-                position_ = 0.0;
+                Halt();
                 renderedGain_ = 0.0f;
                 return;
             }

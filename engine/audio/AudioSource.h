@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -14,8 +15,9 @@ class AudioStream;
 // One voice, attached to an object: plays a clip at a volume and pitch into a mixer group. The mixer
 // advances its playback time as it renders, so time() is where the sound really is, and a pitch of 2 plays
 // twice as fast. A source registers with the audio engine current when it is made and leaves it when
-// destroyed; without an engine it keeps its settings but never advances. Disabling it stops it.
-// Main thread only.
+// destroyed; without an engine it keeps its settings but never advances. Disabling it stops it. From Play
+// until it stops it holds its clip's decoded samples or its own stream of the clip, so nothing it reads
+// is let go of under it. Main thread only.
 class AudioSource : public Component {
 public:
     AudioSource();
@@ -71,6 +73,7 @@ private:
     // What was sounding when the source was cut: faded out over a few milliseconds so cuts never click.
     struct Tail {
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const std::vector<float>> samples;  // a decoded clip's samples, held while fading
         std::shared_ptr<AudioStream> stream;  // a streamed clip's decoder, shared with the source
         double position = 0.0;
         float pitch = 1.0f;
@@ -83,16 +86,22 @@ private:
     void MixTail(float* out, int frames, int outputRate);
     // The two loops over a clip's frames, read from memory or through a stream.
     template <class Frames>
-    void MixTailFrames(const Frames& read, float* out, int frames, int outputRate);
+    void MixTailFrames(const Frames& read, int count, float* out, int frames, int outputRate);
     template <class Frames>
-    void MixFrames(const Frames& read, float* out, int frames, int outputRate);
+    void MixFrames(const Frames& read, int count, float* out, int frames, int outputRate);
+    // Takes hold of the clip's decoded samples (a streamed clip opens its stream on its first mix); false
+    // when it has nothing to play.
+    bool Hold();
+    // Stopped at time 0, letting go of the samples or stream (a tail keeps its own).
+    void Halt();
     void BeginTail();
     float TargetGain() const;
     void Detach() { engine_ = nullptr; }
 
     AudioEngine* engine_ = nullptr;
     std::shared_ptr<const AudioClip> clip_;
-    std::shared_ptr<AudioStream> stream_;  // opened on the first mix of a streamed clip
+    std::shared_ptr<const std::vector<float>> samples_;  // held from Play until stopped
+    std::shared_ptr<AudioStream> stream_;                // opened on the first mix of a streamed clip
     AudioMixerGroup* group_ = nullptr;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

@@ -22,7 +22,7 @@ std::shared_ptr<const engine::AudioClip> SoundBank::LoadClip(std::string_view id
     const std::string path = soundsFolder + "/" + std::string(id);
     const std::string ogg = path + ".ogg";
     const auto decoding =
-        streamed ? engine::AudioClip::Decoding::Streamed : engine::AudioClip::Decoding::OnUse;
+        streamed ? engine::AudioClip::Decoding::Streamed : engine::AudioClip::Decoding::StreamedWhenLong;
     // Opened when first played: reading and checking every clip would cost the start-up many milliseconds.
     if (engine::Files::Exists(ogg)) return engine::AudioClip::OnFirstUse(ogg, decoding);
     const std::string wav = path + ".wav";

@@ -39,8 +39,8 @@ public:
     static SoundBank Load(const SoundDatabaseScriptableObject& database, engine::AudioMixer& mixer,
                           std::vector<std::string>& errors, const std::string& soundsFolder);
     // The clip of an id ("music/tea_house") in soundsFolder, id.ogg or else id.wav, read when first played
-    // (then kept compressed until decoded, or streamed while playing); nullptr and a message in error when
-    // neither file exists.
+    // (then kept compressed; streamed while playing when `streamed` or longer than a second, else decoded
+    // whole while it plays); nullptr and a message in error when neither file exists.
     static std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view id,
                                                              const std::string& soundsFolder,
                                                              std::string* error = nullptr,

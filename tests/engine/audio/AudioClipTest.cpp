@@ -102,7 +102,7 @@ TEST(AudioClipLoad, DecodesAWavFileAndNamesAMissingFile) {
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_NEAR(clip->length(), 0.1f, 0.001f);
-    EXPECT_NEAR(clip->data()[0], 0.5f, 0.001f);
+    EXPECT_NEAR(clip->Decoded()->at(0), 0.5f, 0.001f);
 
     EXPECT_EQ(AudioClip::Load("/nonexistent/click.wav", &error), nullptr);
     EXPECT_NE(error.find("/nonexistent/click.wav"), std::string::npos) << error;

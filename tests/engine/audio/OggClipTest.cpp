@@ -39,8 +39,11 @@ TEST(OggClip, ARealClipDecodesOnFirstUseToItsLengthAndRate) {
     EXPECT_EQ(clip->frequency(), 44100);
     EXPECT_NEAR(clip->length(), 0.12f, 0.001f);
     ASSERT_EQ(clip->samplesCount(), static_cast<int>(std::lround(clip->length() * 44100)));
+    const auto samples = clip->Decoded();
+    ASSERT_NE(samples, nullptr);
+    ASSERT_EQ(samples->size(), static_cast<size_t>(clip->samplesCount()));
     float peak = 0.0f;
-    for (int i = 0; i < clip->samplesCount(); ++i) peak = std::max(peak, std::abs(clip->data()[i]));
+    for (const float sample : *samples) peak = std::max(peak, std::abs(sample));
     EXPECT_GT(peak, 0.1f);
     EXPECT_LE(peak, 1.0f);
 }
@@ -102,7 +105,7 @@ TEST_F(StreamedClipTest, AStreamedLoopPlaysTheSameSamplesAsTheWholeDecodeAcrossI
     ASSERT_NE(streamed, nullptr);
     ASSERT_NE(whole, nullptr);
     EXPECT_TRUE(streamed->streamed());
-    EXPECT_EQ(streamed->data(), nullptr);
+    EXPECT_EQ(streamed->Decoded(), nullptr);
     EXPECT_EQ(streamed->samplesCount(), whole->samplesCount());
     // Starting a little before the end: the seam, then several chunks past it.
     const float from = streamed->length() - 0.05f;
@@ -140,8 +143,8 @@ TEST_F(StreamedClipTest, AClipReadOnFirstUseThatIsDamagedOrGoneWarnsOnceAndPlays
     cut.resize(cut.size() / 2);
     const std::string paths[] = {WriteTemp("cut_lazy.ogg", cut), testing::TempDir() + "gone_lazy.ogg"};
     for (const std::string& path : paths)
-        for (const AudioClip::Decoding decoding :
-             {AudioClip::Decoding::OnUse, AudioClip::Decoding::Streamed}) {
+        for (const AudioClip::Decoding decoding : {AudioClip::Decoding::OnUse, AudioClip::Decoding::Streamed,
+                                                   AudioClip::Decoding::StreamedWhenLong}) {
             SCOPED_TRACE(path);
             LogCapture log;
             auto clip = AudioClip::OnFirstUse(path, decoding);
@@ -151,6 +154,135 @@ TEST_F(StreamedClipTest, AClipReadOnFirstUseThatIsDamagedOrGoneWarnsOnceAndPlays
             EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, path));
             EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
         }
+}
+
+// Sound effects played as the game plays them: at a 48 kHz device, rendered a block at a time.
+class ClipPlaybackTest : public ::testing::Test {
+protected:
+    static constexpr int kBlock = 1024;
+
+    AudioSource* MakeSource() {
+        return headless.world().activeScene().CreateObject("s", nullptr)->AddComponent<AudioSource>(&audio);
+    }
+    std::vector<float> Render(int blocks) {
+        std::vector<float> out(static_cast<size_t>(blocks * kBlock));
+        for (int b = 0; b < blocks; ++b) audio.Render(out.data() + b * kBlock, kBlock);
+        return out;
+    }
+    static size_t Bytes(const AudioClip& clip) {
+        return static_cast<size_t>(clip.samplesCount()) * sizeof(float);
+    }
+
+    HeadlessWorld headless;
+    AudioEngine audio{48000};
+};
+
+struct TwoVoiceCase {
+    const char* file;
+    float pitch;
+    bool loop;
+    int secondAtBlock;  // a second source starts the same clip then (-1: none)
+    float secondPitch;
+    int stopAtBlock;  // the first source is stopped then, leaving its fading tail (-1: never)
+    int blocks;
+};
+
+TEST_F(ClipPlaybackTest, ALongSoundStreamsAndMixesExactlyAsDecodedWhole) {
+    auto shortClip =
+        AudioClip::Load(kSounds + "sfx/button_1.ogg", nullptr, AudioClip::Decoding::StreamedWhenLong);
+    ASSERT_NE(shortClip, nullptr);
+    EXPECT_FALSE(shortClip->streamed());
+    EXPECT_NE(shortClip->Decoded(), nullptr);
+    const TwoVoiceCase cases[] = {
+        {"water_boiling_1", 1.0f, false, -1, 1.0f, -1, 160},  // played to its end and past it
+        {"frame10_1", 1.17f, true, 20, 0.9f, -1, 200},        // two voices, one looping over the seam
+        {"liquid_pour_1", 0.85f, false, 4, 1.3f, 45, 140},    // cut while the second voice plays on
+    };
+    for (const TwoVoiceCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = kSounds + "sfx/" + c.file + ".ogg";
+        std::vector<float> outputs[2];
+        for (const AudioClip::Decoding decoding :
+             {AudioClip::Decoding::StreamedWhenLong, AudioClip::Decoding::OnUse}) {
+            auto clip = AudioClip::Load(path, nullptr, decoding);
+            ASSERT_NE(clip, nullptr);
+            ASSERT_GT(clip->length(), AudioClip::kLongSeconds);
+            EXPECT_EQ(clip->streamed(), decoding == AudioClip::Decoding::StreamedWhenLong);
+            AudioSource* first = MakeSource();
+            AudioSource* second = MakeSource();
+            for (AudioSource* source : {first, second}) {
+                source->SetClip(clip);
+                source->SetLoop(c.loop);
+            }
+            first->SetPitch(c.pitch);
+            second->SetPitch(c.secondPitch);
+            first->Play();
+            std::vector<float>& out = outputs[decoding == AudioClip::Decoding::OnUse];
+            for (int block = 0; block < c.blocks; ++block) {
+                if (block == c.secondAtBlock) second->Play();
+                if (block == c.stopAtBlock) first->Stop();
+                const std::vector<float> rendered = Render(1);
+                out.insert(out.end(), rendered.begin(), rendered.end());
+            }
+            // Silent before the next run: no clip, and the fading tails drained.
+            first->SetClip(nullptr);
+            second->SetClip(nullptr);
+            Render(1);
+        }
+        float peak = 0.0f;
+        for (size_t i = 0; i < outputs[0].size(); ++i) {
+            ASSERT_NEAR(outputs[0][i], outputs[1][i], 1e-6f) << "frame " << i;
+            peak = std::max(peak, std::abs(outputs[0][i]));
+        }
+        EXPECT_GT(peak, 0.05f);
+    }
+}
+
+TEST_F(ClipPlaybackTest, DecodedSoundsOverTheBudgetAreLetGoOnceNoSourcePlaysThemAndDecodeAgainTheSame) {
+    const auto decoding = AudioClip::Decoding::StreamedWhenLong;
+    auto a = AudioClip::Load(kSounds + "sfx/button_1.ogg", nullptr, decoding);
+    auto b = AudioClip::Load(kSounds + "sfx/reject_1.ogg", nullptr, decoding);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // Room for either clip, not both.
+    audio.decodedClips().SetBudgetBytes(std::max(Bytes(*a), Bytes(*b)) + 1000);
+    ASSERT_LT(audio.decodedClips().budgetBytes(), Bytes(*a) + Bytes(*b));
+    LogCapture log;
+    AudioSource* source = MakeSource();
+    const int blocks = 30;  // longer than either clip
+
+    source->SetClip(a);
+    source->Play();
+    const std::weak_ptr<const std::vector<float>> firstDecode = a->Decoded();
+    const std::vector<float> firstPlay = Render(blocks);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(firstDecode.expired()) << "played last: kept for the next play";
+    EXPECT_EQ(audio.decodedClips().heldBytes(), Bytes(*a));
+
+    source->SetClip(b);
+    source->Play();
+    Render(blocks);
+    EXPECT_TRUE(firstDecode.expired()) << "over the budget and played least recently: let go";
+    EXPECT_EQ(audio.decodedClips().heldBytes(), Bytes(*b));
+
+    source->SetClip(a);
+    source->Play();
+    EXPECT_EQ(Render(blocks), firstPlay) << "decoded again, the same";
+
+    // With no budget at all, samples live exactly as long as a source plays them: two at once here.
+    audio.decodedClips().SetBudgetBytes(0);
+    EXPECT_EQ(audio.decodedClips().heldBytes(), 0u);
+    AudioSource* other = MakeSource();
+    other->SetClip(a);
+    source->Play();
+    other->Play();
+    const std::weak_ptr<const std::vector<float>> shared = a->Decoded();
+    const std::vector<float> twice = Render(2);
+    EXPECT_FALSE(shared.expired()) << "freed under a playing source";
+    for (int i = 0; i < 2 * kBlock; ++i) ASSERT_NEAR(twice[i], 2.0f * firstPlay[i], 1e-6f) << "frame " << i;
+    Render(blocks);
+    EXPECT_TRUE(shared.expired());
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }
 
 }  // namespace
