@@ -370,10 +370,12 @@ void CanvasRenderer::VisiblePart(const Image& image, const Matrix3x2& world, con
 }
 
 void CanvasRenderer::VisiblePart(float left, float right, float top, float bottom, SpriteRequest& out) const {
-    // Only a picture with more pixels than the screen: a smaller one sliding in is rasterised whole once.
-    if ((right - left) * (bottom - top) <= screenWidth_ * screenHeight_) return;
-    const float x0 = std::max(left, 0.0f), x1 = std::min(right, screenWidth_);
-    const float y0 = std::max(top, 0.0f), y1 = std::min(bottom, screenHeight_);
+    // Cut only across what is larger than the screen: a layer wider than the screen (for wider screens)
+    // that slides up or down keeps its part, and a smaller picture sliding in is rasterised whole once.
+    const bool wider = right - left > screenWidth_, taller = bottom - top > screenHeight_;
+    if (!wider && !taller) return;
+    const float x0 = wider ? std::max(left, 0.0f) : left, x1 = wider ? std::min(right, screenWidth_) : right;
+    const float y0 = taller ? std::max(top, 0.0f) : top, y1 = taller ? std::min(bottom, screenHeight_) : bottom;
     if (x1 <= x0 || y1 <= y0) return;
     out.visibleX = static_cast<int>(x0 - left);
     out.visibleY = static_cast<int>(y0 - top);

@@ -340,5 +340,31 @@ TEST_F(CanvasRenderTest, WhatOpaquePicturesAcrossTheScreenHideIsNeitherDrawnNorR
     }
 }
 
+TEST_F(CanvasRenderTest, ALayerWiderThanTheScreenSlidingUpIsRasterisedOnceAsItsColumnsOnScreen) {
+    WriteSvg("ui/layer", 200, 20, "#0000ff");
+    SpriteCache& sprites = backend_->sprites();
+    HeadlessWorld world;
+    Object* layer = nullptr;
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+        // 1000 x 100 pixels, 180 past either side of the 640 x 360 screen, partly below it at first.
+        layer = Place("Layer", canvas, -180, -60, 1000, 100);
+        layer->AddComponent<Image>()->SetSprite(sprites.Find("ui/layer"));
+    });
+    const uint64_t rasterised = sprites.picturesRasterised();
+    const size_t held = sprites.bytesHeld();
+    for (float y : {-60.0f, 0.0f, 120.0f}) {
+        layer->transform().SetAnchoredPosition({-180, y});
+        const Png png(Render(world, 1));
+        ASSERT_TRUE(png.ok());
+        EXPECT_THAT(png.At(5, static_cast<int>(y) + 70), IsColor(0, 0, 255, 2)) << y;
+        EXPECT_THAT(png.At(635, static_cast<int>(y) + 70), IsColor(0, 0, 255, 2)) << y;
+    }
+    EXPECT_EQ(sprites.picturesRasterised() - rasterised, 1u);
+    EXPECT_EQ(sprites.bytesHeld() - held, size_t{640} * 100 * 4);  // the screen's columns, all its rows
+}
+
 }  // namespace
 }  // namespace engine
