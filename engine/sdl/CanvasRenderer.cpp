@@ -847,10 +847,10 @@ CanvasRenderer::ShadeGeometry* CanvasRenderer::ReuseShade(bool spare) {
 }
 
 void CanvasRenderer::KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const {
-    const std::vector<ColoredVertex>& bands = gradient.Geometry();
+    const std::vector<ColoredBand>& bands = gradient.Geometry();
     s.vertices.clear();
     s.indices.clear();
-    if (bands.size() < kShadeBands * 6 || gradient.bandsId() == 0) {
+    if (bands.size() < kShadeBands || gradient.bandsId() == 0) {
         s.lastUsed = 0;  // not worth keeping: free for another
         return;
     }
@@ -865,23 +865,21 @@ void CanvasRenderer::KeepShade(const GradientRect& gradient, const Pass& pass, S
 
 namespace {
 // A shadow keeps only the shape's coverage; otherwise the graphic's colour tints the gradient.
-SDL_Color BandColor(const ColoredVertex& v, const Color& color, bool shadow) {
-    return ToSdl(shadow ? Color{color.r, color.g, color.b, color.a * v.color.a} : v.color * color);
+SDL_Color BandColor(const ColoredBand& band, const Color& color, bool shadow) {
+    return ToSdl(shadow ? Color{color.r, color.g, color.b, color.a * band.color.a} : band.color * color);
 }
 }  // namespace
 
-void CanvasRenderer::LayOutBands(const std::vector<ColoredVertex>& bands, const Pass& pass,
+void CanvasRenderer::LayOutBands(const std::vector<ColoredBand>& bands, const Pass& pass,
                                  std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
-    vertices.reserve(vertices.size() + bands.size() / 6 * 4);
-    indices.reserve(indices.size() + bands.size());
-    for (size_t i = 0; i + 6 <= bands.size(); i += 6) {
-        SDL_Vertex q[4];
-        for (int k : {0, 1, 2, 5}) {
-            const ColoredVertex& v = bands[i + static_cast<size_t>(k)];
-            q[k == 5 ? 3 : k] = {
-                ToScreenF(pass.frame.world, v.position), BandColor(v, pass.color, pass.shadow), {0, 0}};
-        }
-        AddQuad(q[0], q[1], q[2], q[3], vertices, indices);
+    vertices.reserve(vertices.size() + bands.size() * 4);
+    indices.reserve(indices.size() + bands.size() * 6);
+    const Matrix3x2& m = pass.frame.world;
+    for (const ColoredBand& b : bands) {
+        const SDL_Color c = BandColor(b, pass.color, pass.shadow);
+        AddQuad({ToScreenF(m, {b.x0, b.y0}), c, {0, 0}}, {ToScreenF(m, {b.x0, b.y1}), c, {0, 0}},
+                {ToScreenF(m, {b.x1, b.y1}), c, {0, 0}}, {ToScreenF(m, {b.x1, b.y0}), c, {0, 0}}, vertices,
+                indices);
     }
 }
 
@@ -901,12 +899,12 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
             return;
         }
     }
-    const std::vector<ColoredVertex>& bands = gradient.Geometry();
+    const std::vector<ColoredBand>& bands = gradient.Geometry();
     // Geometry is one call for the whole gradient; only SDL's software renderer fills upright bands far
     // faster as rectangles (a GPU driver, though, spends and allocates per call).
     if (!Upright(pass.frame.world) || !software_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        if (cache_ && bands.size() >= kShadeBands * 6 && gradient.bandsId() != 0) {
+        if (cache_ && bands.size() >= kShadeBands && gradient.bandsId() != 0) {
             ShadeGeometry& kept = *ReuseShade(false);
             KeepShade(gradient, pass, kept);
             AddShade(kept, pass);
@@ -933,15 +931,15 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Color current{0, 0, 0, 0};
     bands_.clear();
-    for (size_t i = 0; i + 6 <= bands.size(); i += 6) {
-        const SDL_Color c = BandColor(bands[i], pass.color, pass.shadow);
+    for (const ColoredBand& band : bands) {
+        const SDL_Color c = BandColor(band, pass.color, pass.shadow);
         if (c.r != current.r || c.g != current.g || c.b != current.b || c.a != current.a) {
             fill(current);
             current = c;
         }
         if (c.a == 0) continue;
-        const SDL_FPoint a = ToScreenF(pass.frame.world, bands[i].position);
-        const SDL_FPoint b = ToScreenF(pass.frame.world, bands[i + 2].position);
+        const SDL_FPoint a = ToScreenF(pass.frame.world, {band.x0, band.y0});
+        const SDL_FPoint b = ToScreenF(pass.frame.world, {band.x1, band.y1});
         // The same whole-pixel edges as AddQuad, so neighbouring bands neither overlap nor part.
         const int x0 = static_cast<int>(std::round(std::min(a.x, b.x))),
                   x1 = static_cast<int>(std::round(std::max(a.x, b.x)));

@@ -121,7 +121,7 @@ private:
     // does it too).
     void KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const;
     // Appends the screen triangles of the bands drawn by the pass.
-    void LayOutBands(const std::vector<ColoredVertex>& bands, const Pass& pass,
+    void LayOutBands(const std::vector<ColoredBand>& bands, const Pass& pass,
                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
     void AddShade(const ShadeGeometry& s, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.

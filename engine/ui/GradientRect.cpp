@@ -20,11 +20,6 @@ uint32_t Bytes(Color c) {
     return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
 }
 
-void AppendQuad(float x0, float y0, float x1, float y1, Color c, std::vector<ColoredVertex>& out) {
-    const ColoredVertex bl{{x0, y0}, c}, tl{{x0, y1}, c}, tr{{x1, y1}, c}, br{{x1, y0}, c};
-    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
-}
-
 }  // namespace
 
 void GradientRect::SetGradient(Gradient gradient) {
@@ -39,8 +34,8 @@ void GradientRect::SetShape(GradientShape shape) {
     MarkChanged();
 }
 
-const std::vector<ColoredVertex>& GradientRect::Geometry() const {
-    static const std::vector<ColoredVertex> none;
+const std::vector<ColoredBand>& GradientRect::Geometry() const {
+    static const std::vector<ColoredBand> none;
     PrepareGeometry();
     return bandsId() != 0 ? cache_ : none;  // an empty rect keeps the bands it had
 }
@@ -54,8 +49,9 @@ void GradientRect::PrepareGeometry() const {
     const Rect rect = localRect();
     if (rect.width <= 0 || rect.height <= 0) return;
     if (rect == cachedRect_) return;
-    // Bands first (a few bytes each), then their triangles once, in place: a vignette has tens of
-    // thousands, and growing the triangles band by band cost milliseconds of copies and fresh pages.
+    // A vignette has tens of thousands of bands: the old ones go first, and the new are kept without the
+    // bytes they were grouped by.
+    std::vector<ColoredBand>().swap(cache_);
     std::vector<Band> bands;
     bands.reserve(shape_ == GradientShape::Vertical ? kSamples : kRadialRows * kSamples / 4);
     if (shape_ == GradientShape::Vertical) {
@@ -69,12 +65,8 @@ void GradientRect::PrepareGeometry() const {
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](uint32_t a, uint32_t b) { return bands[a].bytes < bands[b].bytes; });
-    cache_.clear();
-    cache_.reserve(bands.size() * 6);
-    for (uint32_t i : order) {
-        const Band& b = bands[i];
-        AppendQuad(b.x0, b.y0, b.x1, b.y1, b.color, cache_);
-    }
+    cache_.reserve(bands.size());
+    for (uint32_t i : order) cache_.push_back(bands[i].band);
     cachedRect_ = rect;
     static std::atomic<uint64_t> ids{0};  // bands may be worked out on another thread
     bandsId_ = ++ids;
@@ -111,7 +103,7 @@ void GradientRect::AppendVertical(Rect rect, std::vector<Band>& out) const {
     Runs(
         rect.y, rect.yMax(), [&](float y) { return gradient_.Evaluate((y - rect.y) / rect.height); },
         [&](float y0, float y1, Color c, uint32_t bytes) {
-            out.push_back({rect.x, y0, rect.xMax(), y1, c, bytes});
+            out.push_back({{rect.x, y0, rect.xMax(), y1, c}, bytes});
         });
 }
 
@@ -130,7 +122,7 @@ void GradientRect::AppendRadial(Rect rect, std::vector<Band>& out) const {
                 return gradient_.Evaluate(std::sqrt(u * u + v * v));
             },
             [&](float x0, float x1, Color c, uint32_t bytes) {
-                out.push_back({x0, y0, x1, y1, c, bytes});
+                out.push_back({{x0, y0, x1, y1, c}, bytes});
             });
     }
 }

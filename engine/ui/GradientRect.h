@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,9 +13,10 @@ namespace engine {
 // centre (0) out to the corners (1) along ellipses of the rect's aspect.
 enum class GradientShape : int32_t { Vertical = 0, Radial = 1 };
 
-// A vertex of a gradient rectangle: a point in the graphic's local space and its colour there.
-struct ColoredVertex {
-    Vector2 position;
+// One flat band of a gradient rectangle: its corners in the graphic's local space (x0 <= x1, y0 <= y1)
+// and its colour.
+struct ColoredBand {
+    float x0, y0, x1, y1;
     Color color;
 };
 
@@ -34,10 +34,9 @@ public:
     GradientShape shape() const { return shape_; }
     void SetShape(GradientShape shape);
 
-    // The triangles to draw (three vertices each, two per band: bottom-left, top-left, top-right,
-    // bottom-left, top-right, bottom-right), in local space, inside the rect, bands of one colour together;
-    // worked out first when due. The kept ones themselves, valid until the rect or the gradient changes.
-    const std::vector<ColoredVertex>& Geometry() const;
+    // The bands to draw, in local space, inside the rect, bands of one colour together; worked out first
+    // when due. The kept ones themselves, valid until the rect or the gradient changes.
+    const std::vector<ColoredBand>& Geometry() const;
     // Whether the bands are worked out for the rect as it is now.
     bool GeometryReady() const { return localRect() == cachedRect_; }
     // A number no other set of bands has had, for the bands worked out for the rect as it is now; 0 when
@@ -48,10 +47,9 @@ public:
     void PrepareGeometry() const;
 
 private:
-    // One flat band: its corners in local space, its colour and that colour's bytes on screen.
+    // A band as worked out, with its colour's bytes on screen (to group the bands by).
     struct Band {
-        float x0, y0, x1, y1;
-        Color color;
+        ColoredBand band;
         uint32_t bytes;
     };
     void AppendVertical(Rect rect, std::vector<Band>& out) const;
@@ -59,7 +57,7 @@ private:
 
     Gradient gradient_;
     GradientShape shape_ = GradientShape::Vertical;
-    mutable std::vector<ColoredVertex> cache_;
+    mutable std::vector<ColoredBand> cache_;
     mutable Rect cachedRect_;
     mutable uint64_t bandsId_ = 0;
 };

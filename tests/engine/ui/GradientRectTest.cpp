@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <set>
 
 #include "engine/core/Object.h"
 #include "engine/ui/GradientRect.h"
@@ -16,7 +18,7 @@ struct Band {
 };
 
 std::vector<Band> Bands(const Gradient& gradient, GradientShape shape) {
-    std::vector<ColoredVertex> v;
+    std::vector<Band> bands;
     HeadlessWorld headless;
     headless.BuildScene([&](Scene&) {
         Object* o = Object::Create("Shade");
@@ -24,16 +26,9 @@ std::vector<Band> Bands(const Gradient& gradient, GradientShape shape) {
         auto* g = o->AddComponent<GradientRect>();
         g->SetGradient(gradient);
         g->SetShape(shape);
-        v = g->Geometry();
+        for (const ColoredBand& b : g->Geometry())
+            bands.push_back({{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, b.color});
     });
-    std::vector<Band> bands;
-    EXPECT_EQ(v.size() % 6, 0u);
-    for (size_t i = 0; i + 6 <= v.size(); i += 6) {
-        // bottom-left, top-left, top-right, bottom-left, top-right, bottom-right, one colour
-        for (size_t k = 1; k < 6; ++k) EXPECT_EQ(v[i].color, v[i + k].color);
-        const Vector2 a = v[i].position, b = v[i + 2].position;
-        bands.push_back({{a.x, a.y, b.x - a.x, b.y - a.y}, v[i].color});
-    }
     return bands;
 }
 
@@ -79,6 +74,17 @@ TEST(GradientRectTest, RadialLeavesTheClearMiddleOutAndDarkensTowardsTheCorners)
         if (std::abs(cx) > 190 && std::abs(cy) > 95) corner = std::max(corner, b.color.a);
     }
     EXPECT_GT(corner, 0.45f);
+    // Bands of one screen colour come together, so a renderer fills them in one call.
+    auto bytes = [](Color c) {
+        auto byte = [](float v) { return static_cast<uint32_t>(v * 255 + 0.5f); };
+        return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+    };
+    std::set<uint32_t> done;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const uint32_t b = bytes(bands[i].color);
+        if (i > 0 && b == bytes(bands[i - 1].color)) continue;
+        EXPECT_TRUE(done.insert(b).second) << "colour " << std::hex << b << " comes again at band " << i;
+    }
     // The clear middle (a circle of 0.7 in the corner-scaled space) is most of the rect.
     EXPECT_LT(Area(bands), 400.0f * 200.0f * 0.3f);
 }
