@@ -375,7 +375,8 @@ void CanvasRenderer::VisiblePart(float left, float right, float top, float botto
     const bool wider = right - left > screenWidth_, taller = bottom - top > screenHeight_;
     if (!wider && !taller) return;
     const float x0 = wider ? std::max(left, 0.0f) : left, x1 = wider ? std::min(right, screenWidth_) : right;
-    const float y0 = taller ? std::max(top, 0.0f) : top, y1 = taller ? std::min(bottom, screenHeight_) : bottom;
+    const float y0 = taller ? std::max(top, 0.0f) : top,
+                y1 = taller ? std::min(bottom, screenHeight_) : bottom;
     if (x1 <= x0 || y1 <= y0) return;
     out.visibleX = static_cast<int>(x0 - left);
     out.visibleY = static_cast<int>(y0 - top);
