@@ -212,7 +212,7 @@ void CanvasRenderer::HideCovered() {
             if (colors_[j].a > 0 && PictureSize(*items_[j].graphic, items_[j].frame, r))
                 requests_.push_back(r);
         }
-        sprites_.Prefetch(requests_);
+        sprites_.Prefetch(requests_, false);  // what lies under it, if drawn, is not requested yet
         above = i;
         const SpriteTexture tex = sprites_.Get(cover);
         if (tex.opaque && !tex.placeholder) Cover(rows);

@@ -477,7 +477,7 @@ void SpriteCache::NoteMoving(Entry& e, Size size) {
     e.movingSince = frame_;
 }
 
-size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
+size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk, bool makeRoom) {
     size_t incoming = 0;
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
@@ -500,7 +500,7 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         }
         QueueBands(e, r, size);
     }
-    MakeRoom(incoming);
+    if (makeRoom) MakeRoom(incoming);
     return incoming;
 }
 
@@ -511,11 +511,11 @@ void SpriteCache::MakeRoom(size_t incoming) {
     }
 }
 
-void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
+void SpriteCache::Prefetch(std::span<const SpriteRequest> requests, bool makeRoom) {
     FinishJobs();
     jobs_.clear();
     reads_.clear();
-    const size_t incoming = QueueMissing(requests, false);
+    const size_t incoming = QueueMissing(requests, false, makeRoom);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         ReadFromDisk();

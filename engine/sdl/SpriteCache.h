@@ -99,7 +99,9 @@ public:
     SpriteTexture Get(const SpriteRequest& request, const SpriteVariant& variant = {});
     // Rasterises, on several threads at once, the requested pictures not yet cached at their size, so a new
     // screen full of pictures appears sooner; cheap when everything is cached. Ids must outlive the call.
-    void Prefetch(std::span<const SpriteRequest> requests);
+    // With `makeRoom` false nothing is evicted for them: some of what this frame draws is still to be
+    // requested.
+    void Prefetch(std::span<const SpriteRequest> requests, bool makeRoom = true);
     // Starts rasterising the requested pictures that are neither cached nor kept on disk on worker threads
     // and returns at once; the next call that draws, prefetches or clears takes them in (waiting for the
     // rest). For the pictures of a screen named before it is built: the first one, while the game loads.
@@ -220,7 +222,7 @@ private:
     void QueueBands(Entry& entry, const SpriteRequest& request, Size size);
     // Queues the requested pictures not cached yet; those on disk go to reads_ (or, with `skipOnDisk`,
     // nowhere: they are read where met). The bytes of the pictures to come in.
-    size_t QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk);
+    size_t QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk, bool makeRoom = true);
     // Evicts the least recently drawn (never what this frame draws) until `incoming` more bytes fit the
     // budget.
     void MakeRoom(size_t incoming);
