@@ -191,12 +191,10 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
 }
 
 void CanvasRenderer::HideCovered() {
-    // Top down: rows of the screen covered edge to edge by opaque pictures hide what lies wholly inside
-    // them (everything, once all rows are). A picture that may cover rows is rasterised first, with all
-    // that is drawn over it, to learn whether it is opaque. What is hidden is neither drawn, nor rasterised,
-    // nor kept drawn in the sprite cache.
+    // Top down: rows of the screen covered edge to edge by pictures known to be opaque hide what lies
+    // wholly inside them (everything, once all rows are): neither drawn, nor rasterised, nor kept drawn in
+    // the sprite cache. A cover not rasterised yet hides from the frame after the one that rasterises it.
     covered_.clear();
-    size_t above = items_.size();
     for (size_t i = items_.size(); i-- > 0;) {
         if (colors_[i].a <= 0) continue;
         if (Hidden(items_[i])) {
@@ -205,17 +203,7 @@ void CanvasRenderer::HideCovered() {
         }
         SpriteRequest cover;
         Rows rows;
-        if (!MayCover(items_[i], colors_[i], cover, rows)) continue;
-        requests_.clear();
-        for (size_t j = i; j < above; ++j) {
-            SpriteRequest r;
-            if (colors_[j].a > 0 && PictureSize(*items_[j].graphic, items_[j].frame, r))
-                requests_.push_back(r);
-        }
-        sprites_.Prefetch(requests_, false);  // what lies under it, if drawn, is not requested yet
-        above = i;
-        const SpriteTexture tex = sprites_.Get(cover);
-        if (tex.opaque && !tex.placeholder) Cover(rows);
+        if (MayCover(items_[i], colors_[i], cover, rows) && sprites_.KnownOpaque(cover)) Cover(rows);
     }
 }
 

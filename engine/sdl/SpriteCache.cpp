@@ -288,6 +288,13 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view id) {
     return e;
 }
 
+bool SpriteCache::KnownOpaque(const SpriteRequest& request) {
+    Entry& e = Lookup(request.id);
+    if (e.missing) return false;
+    if (const Level* level = FindLevel(e, Wanted(e, request, {}))) return level->plain.opaque;
+    return e.opaqueWhole;
+}
+
 bool SpriteCache::Exists(std::string_view id) {
     return !Lookup(id).missing;
 }
@@ -477,7 +484,7 @@ void SpriteCache::NoteMoving(Entry& e, Size size) {
     e.movingSince = frame_;
 }
 
-size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk, bool makeRoom) {
+size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk) {
     size_t incoming = 0;
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
@@ -500,7 +507,7 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         }
         QueueBands(e, r, size);
     }
-    if (makeRoom) MakeRoom(incoming);
+    MakeRoom(incoming);
     return incoming;
 }
 
@@ -511,11 +518,11 @@ void SpriteCache::MakeRoom(size_t incoming) {
     }
 }
 
-void SpriteCache::Prefetch(std::span<const SpriteRequest> requests, bool makeRoom) {
+void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     FinishJobs();
     jobs_.clear();
     reads_.clear();
-    const size_t incoming = QueueMissing(requests, false, makeRoom);
+    const size_t incoming = QueueMissing(requests, false);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
         ReadFromDisk();
@@ -708,6 +715,7 @@ SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTextu
     level.plain.partY = size.partY;
     level.bytes = static_cast<size_t>(plain.width) * static_cast<size_t>(plain.height) * 4;
     bytes_ += level.bytes;
+    if (size.partWidth == 0 && size.sliceWidth == 0 && plain.opaque) e.opaqueWhole = true;
     e.rasterisedAt = frame_;
     e.levels.push_back(std::move(level));
     return &e.levels.back();

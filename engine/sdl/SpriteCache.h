@@ -99,13 +99,15 @@ public:
     SpriteTexture Get(const SpriteRequest& request, const SpriteVariant& variant = {});
     // Rasterises, on several threads at once, the requested pictures not yet cached at their size, so a new
     // screen full of pictures appears sooner; cheap when everything is cached. Ids must outlive the call.
-    // With `makeRoom` false nothing is evicted for them: some of what this frame draws is still to be
-    // requested.
-    void Prefetch(std::span<const SpriteRequest> requests, bool makeRoom = true);
+    void Prefetch(std::span<const SpriteRequest> requests);
     // Starts rasterising the requested pictures that are neither cached nor kept on disk on worker threads
     // and returns at once; the next call that draws, prefetches or clears takes them in (waiting for the
     // rest). For the pictures of a screen named before it is built: the first one, while the game loads.
     void PrefetchInBackground(std::span<const SpriteRequest> requests);
+    // Whether the picture drawn as requested is known to cover every pixel: its texture at that size is
+    // held and opaque, or it was opaque whole at some size (art that covers its box at one size does at
+    // all). False while unknown (nothing is rasterised to find out).
+    bool KnownOpaque(const SpriteRequest& request);
     // Whether the id names a sprite file that exists (no warning, no loading).
     bool Exists(std::string_view id);
 
@@ -170,6 +172,7 @@ private:
         Size moving;                // the last size asked for that it had no picture of
         uint64_t movingSince = 0;   // the frame that size was first asked for
         uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
+        bool opaqueWhole = false;   // rasterised whole and opaque at some size
         bool hashed = false;
     };
 
@@ -222,7 +225,7 @@ private:
     void QueueBands(Entry& entry, const SpriteRequest& request, Size size);
     // Queues the requested pictures not cached yet; those on disk go to reads_ (or, with `skipOnDisk`,
     // nowhere: they are read where met). The bytes of the pictures to come in.
-    size_t QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk, bool makeRoom = true);
+    size_t QueueMissing(std::span<const SpriteRequest> requests, bool skipOnDisk);
     // Evicts the least recently drawn (never what this frame draws) until `incoming` more bytes fit the
     // budget.
     void MakeRoom(size_t incoming);
