@@ -156,10 +156,16 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         color.a *= item.groupAlpha;
         colors_.push_back(color);
     }
+    HideCovered();
+    requests_.clear();
     shading_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        if (colors_[i].a <= 0 || item.graphic->kind() != GraphicKind::Gradient) continue;
+        const Color color = colors_[i];
+        if (color.a <= 0) continue;
+        SpriteRequest r;
+        if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
+        if (item.graphic->kind() != GraphicKind::Gradient) continue;
         const auto* gradient = static_cast<const GradientRect*>(item.graphic);
         if (gradient->GeometryReady()) continue;
         if (!cache_) {
@@ -167,15 +173,8 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
             continue;
         }
         Pass passes[2];
-        const int count = PassesOf(item, colors_[i], passes);
+        const int count = PassesOf(item, color, passes);
         for (int p = 0; p < count; ++p) shading_.push_back({gradient, passes[p], ReuseShade(true)});
-    }
-    StartShading();
-    HideCovered();
-    requests_.clear();
-    for (size_t i = 0; i < items_.size(); ++i) {
-        SpriteRequest r;
-        if (colors_[i].a > 0 && PictureSize(*items_[i].graphic, items_[i].frame, r)) requests_.push_back(r);
     }
     Prepare();
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -280,7 +279,7 @@ bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& 
     return PictureSize(g, item.frame, out);
 }
 
-void CanvasRenderer::StartShading() {
+void CanvasRenderer::Prepare() {
     // A new screen (the first frame, a resize) has its gradients' bands worked out, and laid out as the
     // triangles they will be drawn as, beside its pictures and the drawing up to its first gradient:
     // nothing else touches those graphics or kept triangles meanwhile.
@@ -292,9 +291,6 @@ void CanvasRenderer::StartShading() {
             }
         });
     if (cache_ && !warm_) WarmUp();
-}
-
-void CanvasRenderer::Prepare() {
     for (size_t i = 0; i < items_.size(); ++i)
         if (colors_[i].a > 0 && items_[i].graphic->kind() == GraphicKind::Text)
             PrepareGlyphs(static_cast<Text&>(*items_[i].graphic), items_[i]);

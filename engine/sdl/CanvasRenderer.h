@@ -160,9 +160,8 @@ private:
     // Whether the item is a plain picture drawn at full alpha across the screen's whole width, which covers
     // `rows` were its texture opaque; then `out` is its picture's request.
     bool MayCover(const DrawItem& item, Color color, SpriteRequest& out, Rows& rows) const;
-    // Starts another thread on the jobs in shading_ (and on GL, the first time, warms the driver up).
-    void StartShading();
-    // Puts the visible texts' glyphs in the atlas and rasterises the pictures in requests_.
+    // Starts another thread on the jobs in shading_ (and on GL, the first time, warms the driver up), puts
+    // the visible texts' glyphs in the atlas and rasterises the pictures in requests_.
     void Prepare();
     // Waits for the bands in shading_ (at once when none are due).
     void AwaitShading();
