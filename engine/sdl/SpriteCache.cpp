@@ -461,12 +461,13 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     const bool justRasterised = frame_ < e.rasterisedAt + kSettleFrames;
     const bool stillMoving = e.moving != size || frame_ < e.movingSince + kSettleFrames;
     if (!justRasterised && !stillMoving) return nullptr;
+    // A picture sliding by fractions of a pixel covers a row or column more or less from frame to frame.
+    if (size.partWidth > 0) return NearPart(e, size);
     Level* closest = nullptr;
     float best = 0;
     for (Level& l : e.levels) {
-        // A part stands in for nothing but itself.
-        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0) || l.size.partWidth > 0 || size.partWidth > 0)
-            continue;
+        // A part stands in for no whole picture, nor a whole picture for a part.
+        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0) || l.size.partWidth > 0) continue;
         const float off =
             std::abs(std::log(static_cast<float>(l.size.width) / static_cast<float>(size.width))) +
             std::abs(std::log(static_cast<float>(l.size.height) / static_cast<float>(size.height)));
@@ -476,6 +477,18 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
         }
     }
     return justRasterised || best <= kNearEnough ? closest : nullptr;
+}
+
+SpriteCache::Level* SpriteCache::NearPart(Entry& e, Size part) {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    for (Level& l : e.levels) {
+        const Size& h = l.size;
+        if (h.partWidth > 0 && near(h.width, part.width) && near(h.height, part.height) &&
+            near(h.partX, part.partX) && near(h.partY, part.partY) && near(h.partWidth, part.partWidth) &&
+            near(h.partHeight, part.partHeight))
+            return &l;
+    }
+    return nullptr;
 }
 
 void SpriteCache::NoteMoving(Entry& e, Size size) {
@@ -739,11 +752,11 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
 
 SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
                                             const SpriteBorder& border) {
+    // Noted when held too: a size that swings between two (a picture sliding by fractions of a pixel)
+    // keeps moving.
+    NoteMoving(e, size);
     Level* level = FindLevel(e, size);
-    if (!level) {
-        NoteMoving(e, size);
-        level = WhileResizing(e, size);
-    }
+    if (!level) level = WhileResizing(e, size);
     if (!level)
         if (auto read = OpenOnDisk(e, size)) level = ReadLevel(*read);
     if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));

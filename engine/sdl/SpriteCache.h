@@ -210,11 +210,13 @@ private:
     // part of it was asked for (a part that moves would be rasterised over and over).
     static Size Wanted(Entry& entry, const SpriteRequest& request, const SpriteVariant& variant);
     static Level* FindLevel(Entry& entry, Size size);
-    // The level to draw at `size` while the entry's drawn size is still changing (an animated scale): the
-    // closest one there is, or nullptr when it is time to rasterise the size asked for.
+    // The level to draw at `size` while the entry's drawn size is still changing (an animated scale, or a
+    // part sliding by fractions of a pixel): the closest one there is, or nullptr when it is time to
+    // rasterise the size asked for.
     Level* WhileResizing(Entry& entry, Size size) const;
-    // Notes a size asked for that has no picture of its own, so a size that holds still can be told
-    // from one that keeps moving.
+    // A part held within a pixel of `part` on every side (nullptr: none).
+    static Level* NearPart(Entry& entry, Size part);
+    // Notes the size asked for, so a size that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);
     Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
     // Takes ownership of `surface` (nullptr: the picture could not be read).

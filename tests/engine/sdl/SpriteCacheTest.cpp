@@ -261,6 +261,41 @@ TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
     EXPECT_EQ(cache.texturesCreated(), settled);
 }
 
+TEST_F(SpriteCacheTest, APartSlidingByFractionsOfAPixelIsRasterisedOnceItRests) {
+    // A layer wider than the screen, cut across, slides up: its snapped height is a row more or less from
+    // frame to frame. The budget holds one of its sizes, as a screen's worth of pictures leaves room for.
+    SpriteCache& cache = backend_->sprites();
+    cache.Clear();
+    cache.SetBudget(size_t{300} * 101 * 4);
+    auto slice = [](int height) {
+        SpriteRequest r;
+        r.id = "ui/white";
+        r.pixelWidth = 400;
+        r.pixelHeight = static_cast<float>(height);
+        r.visibleX = 50;
+        r.visibleWidth = 300;
+        r.visibleHeight = height;
+        return r;
+    };
+    const uint64_t made = cache.texturesCreated();
+    for (int frame = 0; frame < 40; ++frame) {
+        cache.BeginFrame();
+        const SpriteTexture t = cache.Get(slice(100 + frame % 2));
+        EXPECT_TRUE(t.part);
+        EXPECT_EQ(t.width, 300);
+        cache.Trim();
+    }
+    EXPECT_LE(cache.texturesCreated() - made, 2u);
+    // At rest a row taller, it gets its own picture; three rows off is another picture at once.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame();
+        cache.Get(slice(101));
+    }
+    EXPECT_EQ(cache.Get(slice(101)).height, 101);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(slice(97)).height, 97);
+}
+
 TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
     SpriteCache& cache = backend_->sprites();
     SpriteVariant grey{SpriteLook::Recolored, 1, 1, Color::white()};
