@@ -192,7 +192,8 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
 void CanvasRenderer::HideCovered() {
     // Top down: rows of the screen covered edge to edge by pictures known to be opaque hide what lies
     // wholly inside them (everything, once all rows are): neither drawn, nor rasterised, nor kept drawn in
-    // the sprite cache. A cover not rasterised yet hides from the frame after the one that rasterises it.
+    // the sprite cache. A cover neither held nor kept on disk hides from the frame after the one that
+    // rasterises it.
     covered_.clear();
     for (size_t i = items_.size(); i-- > 0;) {
         if (colors_[i].a <= 0) continue;

@@ -291,8 +291,18 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view id) {
 bool SpriteCache::KnownOpaque(const SpriteRequest& request) {
     Entry& e = Lookup(request.id);
     if (e.missing) return false;
-    if (const Level* level = FindLevel(e, Wanted(e, request, {}))) return level->plain.opaque;
-    return e.opaqueWhole;
+    const Size size = Wanted(e, request, {});
+    if (const Level* level = FindLevel(e, size)) return level->plain.opaque;
+    // A part a pixel off may be drawn in its place: a cover only where it reaches as far.
+    if (const Level* near = size.partWidth > 0 ? NearPart(e, size) : nullptr) {
+        const Size& h = near->size;
+        return near->plain.opaque && h.partX == size.partX && h.partY == size.partY &&
+               h.partWidth >= size.partWidth && h.partHeight >= size.partHeight;
+    }
+    if (e.opaqueWhole) return true;
+    // Kept on disk from an earlier run, or rasterised ahead in the background: its header tells.
+    const auto read = OpenOnDisk(e, size);
+    return read && read->found.opaque();
 }
 
 bool SpriteCache::Exists(std::string_view id) {

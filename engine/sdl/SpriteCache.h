@@ -106,7 +106,8 @@ public:
     void PrefetchInBackground(std::span<const SpriteRequest> requests);
     // Whether the picture drawn as requested is known to cover every pixel: its texture at that size is
     // held and opaque, or it was opaque whole at some size (art that covers its box at one size does at
-    // all). False while unknown (nothing is rasterised to find out).
+    // all), or the disk cache keeps it at that size as opaque. False while unknown (nothing is rasterised
+    // or read to find out).
     bool KnownOpaque(const SpriteRequest& request);
     // Whether the id names a sprite file that exists (no warning, no loading).
     bool Exists(std::string_view id);

@@ -283,9 +283,13 @@ TEST_F(SpriteCacheTest, APartSlidingByFractionsOfAPixelIsRasterisedOnceItRests) 
         const SpriteTexture t = cache.Get(slice(100 + frame % 2));
         EXPECT_TRUE(t.part);
         EXPECT_EQ(t.width, 300);
+        EXPECT_EQ(t.height, 100);
         cache.Trim();
     }
-    EXPECT_LE(cache.texturesCreated() - made, 2u);
+    EXPECT_EQ(cache.texturesCreated() - made, 1u);
+    // Drawn in the place of a part, it hides what lies under it only where it reaches as far.
+    EXPECT_TRUE(cache.KnownOpaque(slice(99)));
+    EXPECT_FALSE(cache.KnownOpaque(slice(101)));
     // At rest a row taller, it gets its own picture; three rows off is another picture at once.
     for (int frame = 0; frame < 10; ++frame) {
         cache.BeginFrame();
@@ -420,6 +424,31 @@ TEST_F(SpriteDiskCacheTest, APictureRasterisedInTheBackgroundIsTheOneRasterisedI
     EXPECT_TRUE(Pixels(later->Get("ui/big", kWide, kTall).texture) == expected);
     EXPECT_EQ(later->picturesRasterised(), 0u);
     EXPECT_EQ(later->picturesReadFromDisk(), 1u);
+}
+
+TEST_F(SpriteDiskCacheTest, APictureKeptOnDiskIsKnownOpaqueOrNotBeforeItIsRead) {
+    // A later run knows from the file's header whether a picture hides what lies under it, so the first
+    // frame that shows it need not read or rasterise what it covers.
+    for (const auto& [fill, opaque] : {std::pair{"#3366cc", false}, {"opaque", true}}) {
+        std::filesystem::remove_all(disk_);
+        if (std::string(fill) == "opaque")
+            std::ofstream(folder_ / "sprites" / "ui/big.svg")
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                << R"(<rect width="100" height="100" fill="#204060"/></svg>)";
+        else
+            WriteBig(fill);
+        SpriteRequest request;
+        request.id = "ui/big";
+        request.pixelWidth = kWide;
+        request.pixelHeight = kTall;
+        auto first = Run();
+        EXPECT_FALSE(first->KnownOpaque(request)) << fill;  // nothing tells yet
+        EXPECT_EQ(first->Get(request).opaque, opaque) << fill;
+        first.reset();
+        auto later = Run();
+        EXPECT_EQ(later->KnownOpaque(request), opaque) << fill;
+        EXPECT_EQ(later->picturesReadFromDisk(), 0u) << fill;
+    }
 }
 
 TEST_F(SpriteDiskCacheTest, ADamagedFileIsReportedDeletedAndMadeAgain) {
