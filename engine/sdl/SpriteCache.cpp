@@ -762,10 +762,10 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
 
 SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
                                             const SpriteBorder& border) {
-    // Noted when held too: a size that swings between two (a picture sliding by fractions of a pixel)
-    // keeps moving.
-    NoteMoving(e, size);
     Level* level = FindLevel(e, size);
+    // A part is noted when held too: one that swings between two sizes (sliding by fractions of a pixel)
+    // keeps moving.
+    if (!level || size.partWidth > 0) NoteMoving(e, size);
     if (!level) level = WhileResizing(e, size);
     if (!level)
         if (auto read = OpenOnDisk(e, size)) level = ReadLevel(*read);

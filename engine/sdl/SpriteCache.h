@@ -217,7 +217,8 @@ private:
     Level* WhileResizing(Entry& entry, Size size) const;
     // A part held within a pixel of `part` on every side (nullptr: none).
     static Level* NearPart(Entry& entry, Size part);
-    // Notes the size asked for, so a size that holds still can be told from one that keeps moving.
+    // Notes a size asked for that has no picture of its own (a part's, every size asked for), so a size
+    // that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);
     Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
     // Takes ownership of `surface` (nullptr: the picture could not be read).
