@@ -349,11 +349,10 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
     const SDL_Vertex* vertices = &f.vertices[static_cast<size_t>(c.vertexFrom)];
     const int* indices = &f.indices[static_cast<size_t>(c.indexFrom)];
     auto same = [&](const Sheet& sheet) {
-        if (!SDL_RectEquals(&sheet.box, &c.box) ||
-            sheet.vertices.size() != static_cast<size_t>(c.vertexCount) ||
-            sheet.indices.size() != static_cast<size_t>(c.indexCount))
+        if (!SDL_RectEquals(&sheet.box, &c.box) || sheet.vertexCount != c.vertexCount ||
+            sheet.indexCount != c.indexCount || sheet.stamp != c.stamp)
             return false;
-        return (c.stamp != 0 && c.stamp == sheet.stamp) ||
+        return c.stamp != 0 ||
                (std::memcmp(sheet.vertices.data(), vertices, sheet.vertices.size() * sizeof(SDL_Vertex)) ==
                     0 &&
                 std::memcmp(sheet.indices.data(), indices, sheet.indices.size() * sizeof(int)) == 0);
@@ -376,15 +375,22 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
             sheet.texture = nullptr;
         }
         sheet.box = c.box;
-        sheet.vertices.assign(vertices, vertices + c.vertexCount);
-        sheet.indices.assign(indices, indices + c.indexCount);
+        sheet.vertexCount = c.vertexCount;
+        sheet.indexCount = c.indexCount;
+        sheet.vertices.clear();
+        sheet.indices.clear();
+        if (c.stamp == 0) {
+            sheet.vertices.assign(vertices, vertices + c.vertexCount);
+            sheet.indices.assign(indices, indices + c.indexCount);
+        }
         sheet.stamp = c.stamp;
         sheet.composed = false;
         sheet.lastUsed = frame_;
         return false;
     }
     // Composed only once the same call came in two frames: one that changes every frame is not.
-    if (!found->composed && (found->lastUsed == frame_ || !ComposeSheet(*found))) return false;
+    if (!found->composed && (found->lastUsed == frame_ || !ComposeSheet(*found, vertices, indices)))
+        return false;
     found->lastUsed = frame_;
     SDL_RenderSetClipRect(renderer_, clip);
     SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);
@@ -393,7 +399,7 @@ bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
     return true;
 }
 
-bool FrameCache::ComposeSheet(Sheet& sheet) {
+bool FrameCache::ComposeSheet(Sheet& sheet, const SDL_Vertex* vertices, const int* indices) {
     if (broken_ || sheet.box.w <= 0 || sheet.box.h <= 0) return false;
     int64_t held = Area(sheet.box);
     for (const Sheet& other : sheets_)
@@ -407,9 +413,10 @@ bool FrameCache::ComposeSheet(Sheet& sheet) {
         broken_ = true;
         return false;
     }
-    moved_.assign(sheet.vertices.begin(), sheet.vertices.end());
+    // Composed once per still call: its triangles moved to the box's corner are not kept.
+    std::vector<SDL_Vertex> moved(vertices, vertices + sheet.vertexCount);
     const float dx = static_cast<float>(sheet.box.x), dy = static_cast<float>(sheet.box.y);
-    for (SDL_Vertex& v : moved_) {
+    for (SDL_Vertex& v : moved) {
         v.position.x -= dx;
         v.position.y -= dy;
     }
@@ -418,8 +425,7 @@ bool FrameCache::ComposeSheet(Sheet& sheet) {
     SDL_RenderClear(renderer_);
     // Blending off: each pixel keeps its triangle's colour and alpha, blended over the screen later.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, moved_.data(), static_cast<int>(moved_.size()),
-                       sheet.indices.data(), static_cast<int>(sheet.indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, moved.data(), sheet.vertexCount, indices, sheet.indexCount);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     sheet.composed = true;
@@ -455,10 +461,11 @@ bool FrameCache::End(bool screenShowsLast) {
     comparable_ = true;
     // Sheets not drawn for a while hold megabytes for nothing; their buffers are kept for the next.
     for (Sheet& sheet : sheets_)
-        if (frame_ - sheet.lastUsed > 2 && !sheet.vertices.empty()) {
+        if (frame_ - sheet.lastUsed > 2 && sheet.vertexCount > 0) {
             if (sheet.texture) SDL_DestroyTexture(sheet.texture);
             sheet.texture = nullptr;
             sheet.composed = false;
+            sheet.vertexCount = sheet.indexCount = 0;
             sheet.vertices.clear();
             sheet.indices.clear();
         }

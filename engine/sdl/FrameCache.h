@@ -74,10 +74,13 @@ private:
         std::vector<int> indices;
     };
     // One heavy call drawn with blending off into a clear texture the size of its box: the texture
-    // blended over the screen gives each pixel what the call's one triangle there would.
+    // blended over the screen gives each pixel what the call's one triangle there would. A stamped call
+    // is told by its stamp, so only an unstamped one keeps a copy of its triangles to compare with (a
+    // vignette's are megabytes); either is composed from the frame's own call.
     struct Sheet {
         SDL_Texture* texture = nullptr;
         SDL_Rect box{};
+        int vertexCount = 0, indexCount = 0;  // 0: free
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         uint64_t stamp = 0;
@@ -106,7 +109,7 @@ private:
     // Draws the call from its sheet (clipped to `clip`), composing the sheet when the call was the same
     // the frame before; false when it has none yet (it is kept for the next frame).
     bool DrawSheet(const Call& c, const SDL_Rect* clip);
-    bool ComposeSheet(Sheet& sheet);
+    bool ComposeSheet(Sheet& sheet, const SDL_Vertex* vertices, const int* indices);
     void DropSheets();
     void Release();
 
@@ -130,7 +133,6 @@ private:
     int sheetsUsed_ = 0;
     uint64_t frame_ = 0;
     std::vector<Sheet> sheets_;
-    std::vector<SDL_Vertex> moved_;  // a sheet's vertices relative to its box
 };
 
 }  // namespace engine

@@ -100,14 +100,16 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Present() {
-    SDL_RenderPresent(renderer_);
-    if (!gl_.fence) return;
     constexpr unsigned kCommandsComplete = 0x9117, kFlushCommands = 0x1;  // GL's names for them
+    // Before this frame's commands go to the driver (SDL hands them over at present): the driver then
+    // holds one frame's worth of them at a time instead of two.
     if (lastFrame_) {
         gl_.wait(lastFrame_, kFlushCommands, UINT64_MAX);
         gl_.drop(lastFrame_);
+        lastFrame_ = nullptr;
     }
-    lastFrame_ = gl_.fence(kCommandsComplete, 0);
+    SDL_RenderPresent(renderer_);
+    if (gl_.fence) lastFrame_ = gl_.fence(kCommandsComplete, 0);
 }
 
 void SdlWindow::RefreshSize() {

@@ -56,7 +56,8 @@ public:
 
     // Shows the frame drawn. Offscreen, a GL driver's present goes nowhere and never waits for a frame,
     // so the driver's queue of frames (and their memory) would grow without bound: there each present
-    // first waits for the frame before it to be drawn, as a display's swap does.
+    // first waits for the frame before it to be drawn, as a display's swap does, and only then hands the
+    // driver this one.
     void Present();
 
     // Writes what the renderer holds now (before presenting) to a PNG; false with an error logged on failure.

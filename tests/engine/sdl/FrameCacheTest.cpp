@@ -23,6 +23,7 @@ struct Call {
     std::vector<int> indices;
     const SDL_Rect* clip = nullptr;
     bool disjoint = false;
+    uint64_t stamp = 0;
 };
 
 void AddRect(Call& c, float x0, float y0, float x1, float y1, SDL_Color color) {
@@ -91,7 +92,7 @@ protected:
         for (const Call& c : calls) {
             cache.SetClip(c.clip);
             cache.Add(c.texture, c.blend, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                      c.indices.data(), static_cast<int>(c.indices.size()), c.disjoint);
+                      c.indices.data(), static_cast<int>(c.indices.size()), c.disjoint, c.stamp);
         }
         drawn_ = cache.End(screenShowsLast);
         SDL_SetRenderTarget(r_, screens_[1]);
@@ -186,6 +187,33 @@ TEST_F(FrameCacheTest, AFrameTheScreenStillShowsIsNotDrawnAgain) {
         SCOPED_TRACE(testing::Message() << "square at " << s.x << ", shown " << s.screenShowsLast);
         EXPECT_LE(DrawBoth(cache, Scene(s.x), s.screenShowsLast), kRounding);
         EXPECT_EQ(drawn_, s.drawn);
+    }
+}
+
+TEST_F(FrameCacheTest, AStampedBandIsDrawnFromASheetOfItsOwnTriangles) {
+    // A stamped call is told from another by its stamp alone; its sheet must be made from the triangles
+    // of the call that has that stamp.
+    FrameCache cache(r_);
+    struct Step {
+        uint64_t stamp;
+        Uint8 alpha;  // of the band's first triangles
+        bool sheet;
+    };
+    const Step steps[] = {
+        {1, 40, false},   // new: drawn as it is
+        {1, 40, true},    // held still: from its sheet
+        {2, 250, false},  // another stamp, other triangles: drawn as they are
+        {2, 250, true},   // from a sheet of the new triangles
+        {1, 40, true},    // back to the first: its sheet is still there
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "stamp " << s.stamp);
+        std::vector<Call> calls = Scene(10);
+        for (size_t v = 0; v < 40; ++v) calls[1].vertices[v].color.a = s.alpha;
+        calls[1].stamp = s.stamp;
+        calls[3].vertices[0].position.x += static_cast<float>(s.stamp);  // some change every step
+        EXPECT_LE(DrawBoth(cache, calls), kRounding);
+        EXPECT_EQ(cache.sheetCalls() > 0, s.sheet);
     }
 }
 
