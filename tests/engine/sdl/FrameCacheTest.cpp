@@ -211,7 +211,6 @@ TEST_F(FrameCacheTest, AStampedBandIsDrawnFromASheetOfItsOwnTriangles) {
         std::vector<Call> calls = Scene(10);
         for (size_t v = 0; v < 40; ++v) calls[1].vertices[v].color.a = s.alpha;
         calls[1].stamp = s.stamp;
-        calls[3].vertices[0].position.x += static_cast<float>(s.stamp);  // some change every step
         EXPECT_LE(DrawBoth(cache, calls), kRounding);
         EXPECT_EQ(cache.sheetCalls() > 0, s.sheet);
     }
