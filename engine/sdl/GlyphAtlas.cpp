@@ -25,8 +25,8 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
 
 GlyphAtlas::~GlyphAtlas() {
     Clear();
-    for (auto& [key, face] : faces_)
-        if (face.font) TTF_CloseFont(face.font);
+    for (auto& [key, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
 }
 
 void GlyphAtlas::Clear() {
@@ -43,21 +43,48 @@ int GlyphAtlas::PixelSize(float size) {
 
 GlyphAtlas::Face* GlyphAtlas::OpenFace(const std::string& path, FontStyle style, int pixelSize) {
     auto found = faces_.find(FaceKeyView{path, static_cast<int>(style), pixelSize});
-    if (found != faces_.end()) return found->second.font ? &found->second : nullptr;
+    if (found != faces_.end()) return found->second.open ? &found->second : nullptr;
     Face& face = faces_[FaceKey{path, static_cast<int>(style), pixelSize}];
-    // Sizes are in pixels of the line, as the layout measured them; TTF sizes are points at 72 dpi.
-    face.font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!face.font) {
-        Log::Error("Cannot open font \"" + path + "\": " + TTF_GetError());
+    face.size = pixelSize;
+    auto opened = fonts_.find(FaceKeyView{path, static_cast<int>(style), 0});
+    if (opened == fonts_.end()) {
+        OpenFont& open = fonts_[FaceKey{path, static_cast<int>(style), 0}];
+        // Sizes are in pixels of the line, as the layout measured them; TTF sizes are points at 72 dpi.
+        open.font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!open.font) {
+            Log::Error("Cannot open font \"" + path + "\": " + TTF_GetError());
+            return nullptr;
+        }
+        open.size = pixelSize;
+        TTF_SetFontHinting(open.font, TTF_HINTING_NONE);
+        TTF_SetFontStyle(open.font, Font::TtfStyleFlags(style));
+        // Lines are shaped and ordered before they get here; SDL_ttf must not reorder them again.
+        TTF_SetFontDirection(open.font, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(open.font, "Zyyy");
+        opened = fonts_.find(FaceKeyView{path, static_cast<int>(style), 0});
+    }
+    if (!opened->second.font) return nullptr;  // the file failed to open before (logged then)
+    face.open = &opened->second;
+    TTF_Font* font = SizedFont(face);
+    if (!font) {
+        face.open = nullptr;
         return nullptr;
     }
-    TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
-    TTF_SetFontStyle(face.font, Font::TtfStyleFlags(style));
-    // Lines are shaped and ordered before they get here; SDL_ttf must not reorder them again.
-    TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(face.font, "Zyyy");
-    face.ascent = TTF_FontAscent(face.font);
+    face.ascent = TTF_FontAscent(font);
     return &face;
+}
+
+TTF_Font* GlyphAtlas::SizedFont(Face& face) {
+    OpenFont& open = *face.open;
+    if (open.size != face.size) {
+        if (TTF_SetFontSize(open.font, face.size) != 0) {
+            Log::Error(std::string("Cannot set a font to ") + std::to_string(face.size) +
+                       " pixels: " + TTF_GetError());
+            return nullptr;
+        }
+        open.size = face.size;
+    }
+    return open.font;
 }
 
 bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
@@ -115,10 +142,12 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
     auto found = face->glyphs.find(cp);
     if (found != face->glyphs.end()) return found->second;
     AtlasGlyph& g = face->glyphs[cp];
+    TTF_Font* font = SizedFont(*face);
+    if (!font) return g;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(face->font, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance);
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance);
     SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (!rendered) return g;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);

@@ -47,8 +47,15 @@ public:
     void Clear();
 
 private:
-    struct Face {
+    // A font file's face, opened once and set to each pixel size as glyphs of it are rendered: each size
+    // opened on its own would hold its own copy of the file's tables.
+    struct OpenFont {
         _TTF_Font* font = nullptr;
+        int size = 0;  // the size it is set to now
+    };
+    struct Face {
+        OpenFont* open = nullptr;  // null: the file cannot be opened
+        int size = 0;
         int ascent = 0;
         std::unordered_map<char32_t, AtlasGlyph> glyphs;
     };
@@ -75,12 +82,15 @@ private:
     };
 
     Face* OpenFace(const std::string& path, FontStyle style, int pixelSize);
+    // The face's font set to the face's size; null when it cannot be.
+    static _TTF_Font* SizedFont(Face& face);
     bool Pack(int w, int h, Page*& page, int& x, int& y);
     // Puts the glyph's pixels (rows `pitch` bytes apart) at its place in the page.
     void Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch);
 
     SDL_Renderer* renderer_;
     std::map<FaceKey, Face, FaceLess> faces_;
+    std::map<FaceKey, OpenFont, FaceLess> fonts_;  // by file and style (size 0)
     std::vector<Page> pages_;
     AtlasGlyph none_;
     std::vector<uint32_t> ring_;  // a glyph on its way to its page

@@ -74,5 +74,24 @@ TEST_F(GlyphAtlasTest, EveryGlyphKeepsItsInkedEdgesInsideATransparentRing) {
     EXPECT_FALSE(pages.empty());
 }
 
+// One open font serves every size: a glyph asked for between glyphs of other sizes comes out as it does
+// from an atlas that only ever rendered its own size.
+TEST_F(GlyphAtlasTest, AGlyphAskedBetweenOtherSizesHasItsOwnSize) {
+    GlyphAtlas& atlas = backend_->glyphs();
+    const std::string font = std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf";
+    for (int size : {13, 40, 64, 22}) atlas.Glyph(font, FontStyle::Bold, size, U'A');
+    for (int size : {40, 13, 64, 22}) {
+        SCOPED_TRACE(size);
+        atlas.Glyph(font, FontStyle::Bold, size == 13 ? 64 : 13, U'B');  // the font now set to another size
+        const AtlasGlyph mixed = atlas.Glyph(font, FontStyle::Bold, size, U'M');
+        GlyphAtlas alone(backend_->window().renderer());
+        const AtlasGlyph own = alone.Glyph(font, FontStyle::Bold, size, U'M');
+        EXPECT_EQ(mixed.width, own.width);
+        EXPECT_EQ(mixed.height, own.height);
+        EXPECT_EQ(mixed.left, own.left);
+        EXPECT_EQ(mixed.top, own.top);
+    }
+}
+
 }  // namespace
 }  // namespace engine
