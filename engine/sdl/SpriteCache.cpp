@@ -49,6 +49,11 @@ constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
 // Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
 constexpr size_t kTrimBytes = size_t{4} << 20;
+// A small picture drawn in the last second a pixel off the size its sprite is asked for now is kept past
+// the budget: something that moves by fractions of a pixel rounds its edges apart now and then (a customer
+// that sways is a pixel taller every few frames), and would otherwise be rasterised again every time.
+constexpr size_t kSwayBytes = size_t{512} << 10;
+constexpr uint64_t kSwayFrames = 60;
 
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
@@ -501,6 +506,15 @@ SpriteCache::Level* SpriteCache::NearPart(Entry& e, Size part) {
     return nullptr;
 }
 
+bool SpriteCache::StillWanted(const Entry& e, const Level& level) const {
+    auto near = [](int x, int y) { return std::abs(x - y) <= 1; };
+    const Size& a = level.size;
+    const Size& b = e.asked;
+    return level.bytes <= kSwayBytes && a.partWidth == 0 && b.partWidth == 0 &&
+           level.lastUsed + kSwayFrames > frame_ && e.askedAt + 1 >= frame_ &&
+           (a.sliceWidth == 0) == (b.sliceWidth == 0) && near(a.width, b.width) && near(a.height, b.height);
+}
+
 void SpriteCache::NoteMoving(Entry& e, Size size) {
     if (e.moving == size) return;
     e.moving = size;
@@ -513,6 +527,8 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
+        e.asked = size;
+        e.askedAt = frame_;
         // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
         Level* held = FindLevel(e, size);
         if (!held) held = WhileResizing(e, size);
@@ -791,6 +807,8 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         return Placeholder();
     }
     const Size size = Wanted(e, request, variant);
+    e.asked = size;
+    e.askedAt = frame_;
     Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
     level->lastUsed = frame_;
@@ -869,7 +887,7 @@ bool SpriteCache::EvictOldest() {
     uint64_t oldest = frame_;
     for (auto& [id, entry] : entries_)
         for (size_t i = 0; i < entry.levels.size(); ++i)
-            if (entry.levels[i].lastUsed < oldest) {
+            if (entry.levels[i].lastUsed < oldest && !StillWanted(entry, entry.levels[i])) {
                 oldest = entry.levels[i].lastUsed;
                 owner = &entry;
                 index = i;

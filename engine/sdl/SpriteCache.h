@@ -114,10 +114,12 @@ public:
 
     // A frame begins: what is drawn from here on counts as drawn in this frame.
     void BeginFrame() { ++frame_; }
-    // Frees textures past the budget (least recently drawn first, never one drawn this frame) and the
-    // sizes no longer drawn. Cheap when nothing is due.
+    // Frees textures past the budget (least recently drawn first, never one drawn this frame nor a small
+    // one a pixel off the size its sprite is asked for now) and the sizes no longer drawn. Cheap when
+    // nothing is due.
     void Trim();
-    // The most bytes of texture memory the cache keeps past one frame's needs.
+    // The most bytes of texture memory the cache keeps once a frame is drawn (more when the frame itself
+    // draws more).
     void SetBudget(size_t bytes) { budget_ = bytes; }
     size_t bytesHeld() const { return bytes_; }
     // The pixel size a picture drawn at `pixels` is rasterised at.
@@ -172,8 +174,10 @@ private:
         uint64_t rasterisedAt = 0;  // the frame it was last rasterised in
         Size moving;                // the last size asked for that it had no picture of
         uint64_t movingSince = 0;   // the frame that size was first asked for
-        uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
-        bool opaqueWhole = false;   // rasterised whole and opaque at some size
+        Size asked;                 // the size it was last asked for, and in which frame
+        uint64_t askedAt = 0;
+        uint64_t sourceHash = 0;   // of the file's bytes, once the disk cache asked for it
+        bool opaqueWhole = false;  // rasterised whole and opaque at some size
         bool hashed = false;
     };
 
@@ -217,6 +221,9 @@ private:
     Level* WhileResizing(Entry& entry, Size size) const;
     // A part held within a pixel of `part` on every side (nullptr: none).
     static Level* NearPart(Entry& entry, Size part);
+    // Whether `level` is a small whole picture drawn lately, a pixel or less off the size its sprite was
+    // asked for this frame or the last: it is kept past the budget.
+    bool StillWanted(const Entry& entry, const Level& level) const;
     // Notes a size asked for that has no picture of its own (a part's, every size asked for), so a size
     // that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);

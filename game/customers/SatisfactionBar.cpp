@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
@@ -23,7 +24,7 @@ const SpriteDatabaseScriptableObject* Sprites() {
     return game != nullptr ? game->Settings().databases().spriteDatabase : nullptr;
 }
 
-bool Shows(const engine::Image& image, const std::string& id) {
+bool Shows(const engine::Image& image, std::string_view id) {
     return image.sprite() != nullptr && image.sprite()->id == id;
 }
 
@@ -66,14 +67,14 @@ void SatisfactionBar::Refresh() {
         mood = &sprites->satisfactionSpriteHappy;
     } else if (satisfaction >= sadThreshold) {
         mood = &sprites->satisfactionSpriteNeutral;
-        PopIfChanged(mood->c_str());
+        PopIfChanged(*mood);
     } else if (satisfaction <= 0.01f) {
-        PopIfChanged(mood->c_str());
+        PopIfChanged(*mood);
     }
     if (satisfactionEmojiImage != nullptr) satisfactionEmojiImage->SetSprite(SpriteLookup::Find(*mood));
 }
 
-void SatisfactionBar::PopIfChanged(const char* spriteId) {
+void SatisfactionBar::PopIfChanged(std::string_view spriteId) {
     if (cardPopEmojiImage == nullptr || Shows(*cardPopEmojiImage, spriteId)) return;
     cardPopEmojiImage->SetSprite(SpriteLookup::Find(spriteId));
     engine::RectTransform& rect = cardPopEmojiImage->transform();

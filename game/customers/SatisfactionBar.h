@@ -2,6 +2,8 @@
 // A customer's patience on an order view: a fill coloured from angry through neutral to happy, and, when
 // showEmoji is on, a mood emoji beside it and a card-pop emoji that pops when the mood drops. It shows
 // what it is handed; the customer owns the value.
+#include <string_view>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Gradient.h"
@@ -38,7 +40,8 @@ protected:
 private:
     void BuildGradient();
     void Refresh();
-    void PopIfChanged(const char* spriteId);
+    // Called every frame: compares without making a string.
+    void PopIfChanged(std::string_view spriteId);
 
     bool started_ = false;
 };

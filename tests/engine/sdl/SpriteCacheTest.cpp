@@ -261,6 +261,35 @@ TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
     EXPECT_EQ(cache.texturesCreated(), settled);
 }
 
+TEST_F(SpriteCacheTest, ASmallPictureSwayingByAPixelKeepsBothSizesPastTheBudget) {
+    SpriteCache& cache = backend_->sprites();
+    cache.Clear();
+    cache.SetBudget(0);  // whatever a frame does not draw would go
+    // Ten frames a pixel taller, ten at its height, as edges that round apart do.
+    auto sway = [&](std::string_view id, float side, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cache.BeginFrame();
+            EXPECT_NE(cache.Get(id, side, side + static_cast<float>(frame / 10 % 2)).texture, nullptr);
+            cache.Trim();
+        }
+    };
+    sway("ui/white", 80, 40);
+    const uint64_t made = cache.texturesCreated();
+    sway("ui/white", 80, 100);
+    EXPECT_EQ(cache.texturesCreated(), made);
+    EXPECT_EQ(cache.bytesHeld(), size_t{80} * 80 * 4 + size_t{80} * 81 * 4);
+    // Off screen, both go.
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.BeginFrame();
+        cache.Get("ui/red", 8, 8);
+        cache.Trim();
+    }
+    EXPECT_EQ(cache.bytesHeld(), size_t{8} * 8 * 4);
+    // A large picture is not held twice for it.
+    sway("ui/white", 400, 100);
+    EXPECT_LE(cache.bytesHeld(), size_t{400} * 401 * 4 + size_t{8} * 8 * 4);
+}
+
 TEST_F(SpriteCacheTest, APartSlidingByFractionsOfAPixelIsRasterisedOnceItRests) {
     // A layer wider than the screen, cut across, slides up: its snapped height is a row more or less from
     // frame to frame. The budget holds one of its sizes, as a screen's worth of pictures leaves room for.
