@@ -46,9 +46,9 @@ GlyphAtlas::Face* GlyphAtlas::OpenFace(const std::string& path, FontStyle style,
     if (found != faces_.end()) return found->second.open ? &found->second : nullptr;
     Face& face = faces_[FaceKey{path, static_cast<int>(style), pixelSize}];
     face.size = pixelSize;
-    auto opened = fonts_.find(FaceKeyView{path, static_cast<int>(style), 0});
-    if (opened == fonts_.end()) {
-        OpenFont& open = fonts_[FaceKey{path, static_cast<int>(style), 0}];
+    auto [opened, fresh] = fonts_.try_emplace(FaceKey{path, static_cast<int>(style), 0});
+    if (fresh) {
+        OpenFont& open = opened->second;
         // Sizes are in pixels of the line, as the layout measured them; TTF sizes are points at 72 dpi.
         open.font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!open.font) {
@@ -61,7 +61,6 @@ GlyphAtlas::Face* GlyphAtlas::OpenFace(const std::string& path, FontStyle style,
         // Lines are shaped and ordered before they get here; SDL_ttf must not reorder them again.
         TTF_SetFontDirection(open.font, TTF_DIRECTION_LTR);
         TTF_SetFontScriptName(open.font, "Zyyy");
-        opened = fonts_.find(FaceKeyView{path, static_cast<int>(style), 0});
     }
     if (!opened->second.font) return nullptr;  // the file failed to open before (logged then)
     face.open = &opened->second;

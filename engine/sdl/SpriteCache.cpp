@@ -55,6 +55,10 @@ constexpr size_t kTrimBytes = size_t{4} << 20;
 constexpr size_t kSwayBytes = size_t{512} << 10;
 constexpr uint64_t kSwayFrames = 60;
 
+bool WithinAPixel(int a, int b) {
+    return std::abs(a - b) <= 1;
+}
+
 float Quantise(float v, float step) {
     return std::nearbyint(v / step) * step;
 }
@@ -495,24 +499,28 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
 }
 
 SpriteCache::Level* SpriteCache::NearPart(Entry& e, Size part) {
-    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     for (Level& l : e.levels) {
         const Size& h = l.size;
-        if (h.partWidth > 0 && near(h.width, part.width) && near(h.height, part.height) &&
-            near(h.partX, part.partX) && near(h.partY, part.partY) && near(h.partWidth, part.partWidth) &&
-            near(h.partHeight, part.partHeight))
+        if (h.partWidth > 0 && WithinAPixel(h.width, part.width) && WithinAPixel(h.height, part.height) &&
+            WithinAPixel(h.partX, part.partX) && WithinAPixel(h.partY, part.partY) &&
+            WithinAPixel(h.partWidth, part.partWidth) && WithinAPixel(h.partHeight, part.partHeight))
             return &l;
     }
     return nullptr;
 }
 
 bool SpriteCache::StillWanted(const Entry& e, const Level& level) const {
-    auto near = [](int x, int y) { return std::abs(x - y) <= 1; };
     const Size& a = level.size;
     const Size& b = e.asked;
     return level.bytes <= kSwayBytes && a.partWidth == 0 && b.partWidth == 0 &&
            level.lastUsed + kSwayFrames > frame_ && e.askedAt + 1 >= frame_ &&
-           (a.sliceWidth == 0) == (b.sliceWidth == 0) && near(a.width, b.width) && near(a.height, b.height);
+           (a.sliceWidth == 0) == (b.sliceWidth == 0) && WithinAPixel(a.width, b.width) &&
+           WithinAPixel(a.height, b.height);
+}
+
+void SpriteCache::NoteAsked(Entry& e, Size size) {
+    e.asked = size;
+    e.askedAt = frame_;
 }
 
 void SpriteCache::NoteMoving(Entry& e, Size size) {
@@ -527,8 +535,7 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
-        e.asked = size;
-        e.askedAt = frame_;
+        NoteAsked(e, size);
         // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
         Level* held = FindLevel(e, size);
         if (!held) held = WhileResizing(e, size);
@@ -807,8 +814,7 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         return Placeholder();
     }
     const Size size = Wanted(e, request, variant);
-    e.asked = size;
-    e.askedAt = frame_;
+    NoteAsked(e, size);
     Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
     level->lastUsed = frame_;

@@ -224,6 +224,8 @@ private:
     // Whether `level` is a small whole picture drawn lately, a pixel or less off the size its sprite was
     // asked for this frame or the last: it is kept past the budget.
     bool StillWanted(const Entry& entry, const Level& level) const;
+    // Notes the size the entry is asked for in this frame.
+    void NoteAsked(Entry& entry, Size size);
     // Notes a size asked for that has no picture of its own (a part's, every size asked for), so a size
     // that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);
