@@ -39,14 +39,6 @@ SDL_Color AlwaysModulated(SDL_Color c) {
     return c;
 }
 
-// Gradients with at least this many bands have their screen triangles kept; this many at most.
-constexpr size_t kShadeBands = 256;
-constexpr size_t kShades = 4;
-
-bool SameMatrix(const Matrix3x2& x, const Matrix3x2& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
-
 float ScaleX(const Matrix3x2& m) {
     return std::hypot(m.a, m.b);
 }
@@ -101,7 +93,6 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SpriteCache& sprites, Gly
     covered_.reserve(16);
     shading_.reserve(64);
     geometry_.reserve(256);
-    shades_.reserve(kShades);
     bands_.reserve(1024);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -167,14 +158,7 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
         if (item.graphic->kind() != GraphicKind::Gradient) continue;
         const auto* gradient = static_cast<const GradientRect*>(item.graphic);
-        if (gradient->GeometryReady()) continue;
-        if (!cache_) {
-            shading_.push_back({gradient, {}, nullptr});
-            continue;
-        }
-        Pass passes[2];
-        const int count = PassesOf(item, color, passes);
-        for (int p = 0; p < count; ++p) shading_.push_back({gradient, passes[p], ReuseShade(true)});
+        if (software_ && !gradient->GeometryReady()) shading_.push_back(gradient);
     }
     Prepare();
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -281,15 +265,12 @@ bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& 
 }
 
 void CanvasRenderer::Prepare() {
-    // A new screen (the first frame, a resize) has its gradients' bands worked out, and laid out as the
-    // triangles they will be drawn as, beside its pictures and the drawing up to its first gradient:
-    // nothing else touches those graphics or kept triangles meanwhile.
+    // On SDL's software renderer a new screen (the first frame, a resize) has its gradients' bands worked
+    // out beside its pictures and the drawing up to its first gradient: nothing else touches those
+    // graphics meanwhile.
     if (!shading_.empty())
         shadingThread_ = std::thread([this] {
-            for (const ShadeJob& job : shading_) {
-                job.gradient->PrepareGeometry();
-                if (job.into) KeepShade(*job.gradient, job.pass, *job.into);
-            }
+            for (const GradientRect* gradient : shading_) gradient->PrepareGeometry();
         });
     if (cache_ && !warm_) WarmUp();
     for (size_t i = 0; i < items_.size(); ++i)
@@ -505,11 +486,11 @@ void CanvasRenderer::SetClip(const SDL_Rect* clip) {
         SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend, bool disjoint, uint64_t stamp) {
+void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
     if (vertices_.empty()) return;
     if (cache_) {
         cache_->Add(texture, blend, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                    static_cast<int>(indices_.size()), disjoint, stamp);
+                    static_cast<int>(indices_.size()));
         vertices_.clear();
         indices_.clear();
         return;
@@ -807,100 +788,32 @@ void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int coun
     Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-CanvasRenderer::ShadeGeometry* CanvasRenderer::FindShade(const GradientRect& gradient, const Pass& pass) {
-    const uint64_t bands = gradient.bandsId();
-    for (ShadeGeometry& s : shades_)
-        if (s.gradient == &gradient && s.bands == bands && bands != 0 &&
-            SameMatrix(s.world, pass.frame.world) && s.color == pass.color && s.shadow == pass.shadow &&
-            s.screenHeight == screenHeight_) {
-            s.lastUsed = frame_;
-            return &s;
-        }
-    return nullptr;
-}
-
-CanvasRenderer::ShadeGeometry* CanvasRenderer::ReuseShade(bool spare) {
-    // The least recently drawn makes room; its buffers are reused.
-    if (shades_.size() < kShades) shades_.emplace_back();
-    ShadeGeometry& s = *std::min_element(
-        shades_.begin(), shades_.end(),
-        [](const ShadeGeometry& a, const ShadeGeometry& b) { return a.lastUsed < b.lastUsed; });
-    if (spare && s.lastUsed == frame_) return nullptr;
-    s.gradient = nullptr;  // matches nothing until made
-    s.stamp = ++stamps_;
-    s.lastUsed = frame_;
-    return &s;
-}
-
-void CanvasRenderer::KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const {
-    const std::vector<ColoredBand>& bands = gradient.Geometry();
-    s.vertices.clear();
-    s.indices.clear();
-    if (bands.size() < kShadeBands || gradient.bandsId() == 0) {
-        s.lastUsed = 0;  // not worth keeping: free for another
-        return;
-    }
-    LayOutBands(bands, pass, s.vertices, s.indices);
-    s.gradient = &gradient;
-    s.bands = gradient.bandsId();
-    s.world = pass.frame.world;
-    s.color = pass.color;
-    s.shadow = pass.shadow;
-    s.screenHeight = screenHeight_;
-}
-
 namespace {
 // A shadow keeps only the shape's coverage; otherwise the graphic's colour tints the gradient.
-SDL_Color BandColor(const ColoredBand& band, const Color& color, bool shadow) {
-    return ToSdl(shadow ? Color{color.r, color.g, color.b, color.a * band.color.a} : band.color * color);
+SDL_Color ShadeColor(const Color& shade, const Color& color, bool shadow) {
+    return ToSdl(shadow ? Color{color.r, color.g, color.b, color.a * shade.a} : shade * color);
 }
 }  // namespace
 
-void CanvasRenderer::LayOutBands(const std::vector<ColoredBand>& bands, const Pass& pass,
-                                 std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
-    vertices.reserve(vertices.size() + bands.size() * 4);
-    indices.reserve(indices.size() + bands.size() * 6);
-    const Matrix3x2& m = pass.frame.world;
-    for (const ColoredBand& b : bands) {
-        const SDL_Color c = BandColor(b, pass.color, pass.shadow);
-        AddQuad({ToScreenF(m, {b.x0, b.y0}), c, {0, 0}}, {ToScreenF(m, {b.x0, b.y1}), c, {0, 0}},
-                {ToScreenF(m, {b.x1, b.y1}), c, {0, 0}}, {ToScreenF(m, {b.x1, b.y0}), c, {0, 0}}, vertices,
-                indices);
-    }
-}
-
-void CanvasRenderer::AddShade(const ShadeGeometry& s, const Pass& pass) {
-    cache_->Add(nullptr, SDL_BLENDMODE_BLEND, s.vertices.data(), static_cast<int>(s.vertices.size()),
-                s.indices.data(), static_cast<int>(s.indices.size()), Upright(pass.frame.world), s.stamp);
+void CanvasRenderer::DrawGradientMesh(const GradientMesh& mesh, const Pass& pass) {
+    const int base = static_cast<int>(vertices_.size());
+    for (const ColoredVertex& v : mesh.vertices())
+        vertices_.push_back(
+            {ToScreenF(pass.frame.world, v.position), ShadeColor(v.color, pass.color, pass.shadow), {0, 0}});
+    for (const int i : mesh.indices()) indices_.push_back(base + i);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Flush(nullptr, SDL_BLENDMODE_BLEND);
 }
 
 void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
-    // A vignette is thousands of bands: drawn as it was (or laid out ahead on the shading thread), its
-    // triangles are not worked out again (a gradient's bands are kept under an id of their own, so a new
-    // one at a freed one's address differs).
-    if (cache_) {
-        gradient.PrepareGeometry();
-        if (const ShadeGeometry* same = FindShade(gradient, pass)) {
-            AddShade(*same, pass);
-            return;
-        }
-    }
-    const std::vector<ColoredBand>& bands = gradient.Geometry();
-    // Geometry is one call for the whole gradient; only SDL's software renderer fills upright bands far
-    // faster as rectangles (a GPU driver, though, spends and allocates per call).
-    if (!Upright(pass.frame.world) || !software_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        if (cache_ && bands.size() >= kShadeBands && gradient.bandsId() != 0) {
-            ShadeGeometry& kept = *ReuseShade(false);
-            KeepShade(gradient, pass, kept);
-            AddShade(kept, pass);
-            return;
-        }
-        LayOutBands(bands, pass, vertices_, indices_);
-        // Upright bands are snapped to whole pixels and meet without overlapping.
-        Flush(nullptr, SDL_BLENDMODE_BLEND, Upright(pass.frame.world));
+    // Only SDL's software renderer fills upright bands far faster as rectangles than it blends colours
+    // across triangles; anything else draws the gradient's few hundred triangles (a GPU driver spends and
+    // allocates for each triangle it is given, and bands are thousands).
+    if (!software_ || !Upright(pass.frame.world)) {
+        DrawGradientMesh(gradient.Mesh(), pass);
         return;
     }
+    const std::vector<ColoredBand>& bands = gradient.Geometry();
     // Upright bands are rectangle fills, every band of one colour in one call: software drawing spends far
     // more on each shape than on its pixels.
     auto fill = [&](SDL_Color c) {
@@ -918,7 +831,7 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
     SDL_Color current{0, 0, 0, 0};
     bands_.clear();
     for (const ColoredBand& band : bands) {
-        const SDL_Color c = BandColor(band, pass.color, pass.shadow);
+        const SDL_Color c = ShadeColor(band.color, pass.color, pass.shadow);
         if (c.r != current.r || c.g != current.g || c.b != current.b || c.a != current.a) {
             fill(current);
             current = c;

@@ -57,33 +57,11 @@ public:
     void Forget();
 
 private:
-    // A large gradient's screen triangles as last drawn, with what they were worked out from.
-    struct ShadeGeometry {
-        const GradientRect* gradient = nullptr;
-        uint64_t bands = 0;  // its bandsId()
-        Matrix3x2 world;
-        Color color;
-        bool shadow = false;
-        float screenHeight = 0;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        uint64_t stamp = 0;  // told to the frame cache: the same stamp, the same triangles
-        uint64_t lastUsed = 0;
-    };
-
     struct Pass {
         RectFrame frame;  // the graphic's rect and where it is drawn (a shadow's is shifted)
         Color color;
         bool shadow = false;  // colour replaces the texture's colour look (only its shape is used)
     };
-    // A gradient whose bands are due, worked out on the shading thread; with `into`, also laid out there
-    // as the screen triangles of `pass`.
-    struct ShadeJob {
-        const GradientRect* gradient = nullptr;
-        Pass pass;
-        ShadeGeometry* into = nullptr;
-    };
-
     void DrawGraphic(const DrawItem& item, Color color);
     // The passes an item is drawn in (its shadow's first, when it has one showing); how many.
     int PassesOf(const DrawItem& item, Color color, Pass out[2]) const;
@@ -111,28 +89,14 @@ private:
     void PrepareGlyphs(Text& text, const DrawItem& item);
     void DrawShine(Image& image, const Pass& pass, float location);
     void DrawGradient(GradientRect& gradient, const Pass& pass);
-    // The kept triangles of the gradient's bands drawn by the pass, or null.
-    ShadeGeometry* FindShade(const GradientRect& gradient, const Pass& pass);
-    // The least recently drawn kept triangles, to be made anew; `spare`: only one not drawn this frame
-    // (else null).
-    ShadeGeometry* ReuseShade(bool spare);
-    // Lays the gradient's bands out as the pass's screen triangles into `s`, which then matches them; when
-    // too few bands to be worth keeping, `s` is let go instead. Touches nothing else (the shading thread
-    // does it too).
-    void KeepShade(const GradientRect& gradient, const Pass& pass, ShadeGeometry& s) const;
-    // Appends the screen triangles of the bands drawn by the pass.
-    void LayOutBands(const std::vector<ColoredBand>& bands, const Pass& pass,
-                     std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
-    void AddShade(const ShadeGeometry& s, const Pass& pass);
+    // Draws the gradient's triangles, with their colours blended across them.
+    void DrawGradientMesh(const GradientMesh& mesh, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
     // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
     void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
-    // `disjoint`: no two triangles overlap, all on whole pixels (upright gradient bands).
-    // `stamp`: for the frame cache, nonzero when calls of the same stamp have the same triangles.
-    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool disjoint = false,
-               uint64_t stamp = 0);
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy), to
     // vertices_ and indices_ or to the given ones.
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
@@ -187,11 +151,9 @@ private:
     std::vector<SpriteRequest> requests_;
     std::vector<Rows> covered_;  // by opaque pictures this frame, merged
     std::vector<UiVertex> geometry_;
-    std::vector<ShadeGeometry> shades_;  // never more than kShades: the shading thread fills some in place
     uint64_t frame_ = 0;
-    uint64_t stamps_ = 0;
-    std::vector<ShadeJob> shading_;  // gradients of this frame whose bands are due
-    std::thread shadingThread_;      // working them out
+    std::vector<const GradientRect*> shading_;  // gradients of this frame whose bands are due
+    std::thread shadingThread_;                 // working them out
     std::vector<SDL_FRect> bands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

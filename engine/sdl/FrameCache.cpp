@@ -12,11 +12,6 @@ namespace {
 constexpr float kMostOfTheScreen = 0.5f;
 // At most this many separate boxes are redrawn; more are merged.
 constexpr size_t kDirtyBoxes = 8;
-// A call of this many triangles is drawn from a sheet once it holds still; at most this many are kept.
-constexpr int kSheetTriangles = 512;
-constexpr size_t kSheets = 4;
-// The sheets' textures together hold at most this many screens of pixels (a vignette's is one).
-constexpr int64_t kSheetScreens = 2;
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -52,12 +47,10 @@ FrameCache::FrameCache(SDL_Renderer* renderer) : renderer_(renderer) {
         f.indices.reserve(12288);
     }
     dirty_.reserve(2 * kDirtyBoxes);
-    sheets_.reserve(kSheets);
 }
 
 FrameCache::~FrameCache() {
     Release();
-    DropSheets();
 }
 
 void FrameCache::Release() {
@@ -66,22 +59,14 @@ void FrameCache::Release() {
     valid_ = false;
 }
 
-void FrameCache::DropSheets() {
-    for (Sheet& sheet : sheets_)
-        if (sheet.texture) SDL_DestroyTexture(sheet.texture);
-    sheets_.clear();
-}
-
 void FrameCache::Forget() {
     Release();
-    DropSheets();
     comparable_ = false;
 }
 
 void FrameCache::Begin(int width, int height, SDL_Color clear) {
     if (width != width_ || height != height_) {
         Release();  // a resize: the texture has the old size
-        DropSheets();
         width_ = width;
         height_ = height;
         comparable_ = false;
@@ -90,7 +75,6 @@ void FrameCache::Begin(int width, int height, SDL_Color clear) {
         clear_ = clear;
         comparable_ = false;
     }
-    ++frame_;
     current_ ^= 1;
     Frame& f = frames_[current_];
     f.calls.clear();
@@ -105,7 +89,7 @@ void FrameCache::SetClip(const SDL_Rect* clip) {
 }
 
 void FrameCache::Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount, bool disjoint, uint64_t stamp) {
+                     const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Frame& f = frames_[current_];
     Call c;
@@ -134,9 +118,7 @@ void FrameCache::Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex
     const int bottom = static_cast<int>(std::ceil(std::clamp(y1, 0.0f, h)));
     c.box = {left, top, right - left, bottom - top};
     if (c.clipped && !SDL_IntersectRect(&c.box, &c.clip, &c.box)) c.box = {0, 0, 0, 0};
-    c.stamp = stamp;
     c.covers = CoversScreen(c, vertices, indices);
-    c.sheet = disjoint && !texture && blend == SDL_BLENDMODE_BLEND && indexCount / 3 >= kSheetTriangles;
     f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
     f.indices.insert(f.indices.end(), indices, indices + indexCount);
     f.calls.push_back(c);
@@ -188,7 +170,6 @@ bool FrameCache::Same(const Call& a, const Frame& fa, const Call& b, const Frame
         a.clipped != b.clipped || (a.clipped && !SDL_RectEquals(&a.clip, &b.clip)) ||
         a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || !SDL_RectEquals(&a.box, &b.box))
         return false;
-    if (a.stamp != 0 && a.stamp == b.stamp) return true;
     // SDL_Vertex is plain floats and bytes without padding: equal bytes are an equal call.
     return std::memcmp(&fa.vertices[static_cast<size_t>(a.vertexFrom)],
                        &fb.vertices[static_cast<size_t>(b.vertexFrom)],
@@ -285,18 +266,11 @@ void FrameCache::Replay(int from, int to, const std::vector<SDL_Rect>* within) {
 }
 
 bool FrameCache::DrawnAlike(const Call& a, const Call& b) {
-    return !a.sheet && !b.sheet && a.texture == b.texture && a.blend == b.blend && a.scale == b.scale;
+    return a.texture == b.texture && a.blend == b.blend && a.scale == b.scale;
 }
 
 void FrameCache::DrawCall(const Call& c, bool clipped, const SDL_Rect& clip) {
     const Frame& f = frames_[current_];
-    if (c.sheet) {
-        clipKnown_ = false;  // composing a sheet switches targets, which drops the clip
-        if (DrawSheet(c, clipped ? &clip : nullptr)) {
-            ++sheetsUsed_;
-            return;
-        }
-    }
     if (!clipKnown_ || clipped != drawClipped_ || (clipped && !SDL_RectEquals(&clip, &drawClip_))) {
         SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
         clipKnown_ = true;
@@ -344,104 +318,12 @@ bool FrameCache::Redraw(bool whole) {
     return true;
 }
 
-bool FrameCache::DrawSheet(const Call& c, const SDL_Rect* clip) {
-    const Frame& f = frames_[current_];
-    const SDL_Vertex* vertices = &f.vertices[static_cast<size_t>(c.vertexFrom)];
-    const int* indices = &f.indices[static_cast<size_t>(c.indexFrom)];
-    auto same = [&](const Sheet& sheet) {
-        if (!SDL_RectEquals(&sheet.box, &c.box) || sheet.vertexCount != c.vertexCount ||
-            sheet.indexCount != c.indexCount || sheet.stamp != c.stamp)
-            return false;
-        return c.stamp != 0 ||
-               (std::memcmp(sheet.vertices.data(), vertices, sheet.vertices.size() * sizeof(SDL_Vertex)) ==
-                    0 &&
-                std::memcmp(sheet.indices.data(), indices, sheet.indices.size() * sizeof(int)) == 0);
-    };
-    auto found = std::find_if(sheets_.begin(), sheets_.end(), same);
-    if (found == sheets_.end()) {
-        // New or changed: drawn as it is, kept to be compared with the next frame's; the least recently
-        // used sheet makes room.
-        if (sheets_.size() < kSheets) {
-            sheets_.emplace_back();
-        } else {
-            auto oldest =
-                std::min_element(sheets_.begin(), sheets_.end(),
-                                 [](const Sheet& a, const Sheet& b) { return a.lastUsed < b.lastUsed; });
-            std::rotate(oldest, oldest + 1, sheets_.end());
-        }
-        Sheet& sheet = sheets_.back();
-        if (sheet.texture && (sheet.box.w != c.box.w || sheet.box.h != c.box.h)) {
-            SDL_DestroyTexture(sheet.texture);
-            sheet.texture = nullptr;
-        }
-        sheet.box = c.box;
-        sheet.vertexCount = c.vertexCount;
-        sheet.indexCount = c.indexCount;
-        sheet.vertices.clear();
-        sheet.indices.clear();
-        if (c.stamp == 0) {
-            sheet.vertices.assign(vertices, vertices + c.vertexCount);
-            sheet.indices.assign(indices, indices + c.indexCount);
-        }
-        sheet.stamp = c.stamp;
-        sheet.composed = false;
-        sheet.lastUsed = frame_;
-        return false;
-    }
-    // Composed only once the same call came in two frames: one that changes every frame is not.
-    if (!found->composed && (found->lastUsed == frame_ || !ComposeSheet(*found, vertices, indices)))
-        return false;
-    found->lastUsed = frame_;
-    SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(found->texture, SDL_ScaleModeNearest);
-    SDL_RenderCopy(renderer_, found->texture, nullptr, &found->box);
-    return true;
-}
-
-bool FrameCache::ComposeSheet(Sheet& sheet, const SDL_Vertex* vertices, const int* indices) {
-    if (broken_ || sheet.box.w <= 0 || sheet.box.h <= 0) return false;
-    int64_t held = Area(sheet.box);
-    for (const Sheet& other : sheets_)
-        if (other.texture && &other != &sheet) held += Area(other.box);
-    if (held > kSheetScreens * width_ * height_) return false;  // drawn as it is
-    if (!sheet.texture)
-        sheet.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          sheet.box.w, sheet.box.h);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (!sheet.texture || SDL_SetRenderTarget(renderer_, sheet.texture) != 0) {
-        broken_ = true;
-        return false;
-    }
-    // Composed once per still call: its triangles moved to the box's corner are not kept.
-    std::vector<SDL_Vertex> moved(vertices, vertices + sheet.vertexCount);
-    const float dx = static_cast<float>(sheet.box.x), dy = static_cast<float>(sheet.box.y);
-    for (SDL_Vertex& v : moved) {
-        v.position.x -= dx;
-        v.position.y -= dy;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Blending off: each pixel keeps its triangle's colour and alpha, blended over the screen later.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, moved.data(), sheet.vertexCount, indices, sheet.indexCount);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    sheet.composed = true;
-    return true;
-}
-
 bool FrameCache::End(bool screenShowsLast) {
-    sheetsUsed_ = 0;
     redrawn_ = 0;
     kept_ = false;
     const int calls = static_cast<int>(frames_[current_].calls.size());
     const bool fewChanges = comparable_ && FindChanges();
-    if (fewChanges && dirty_.empty() && screenShowsLast) {
-        for (Sheet& sheet : sheets_) ++sheet.lastUsed;  // a frame not drawn ages no sheet
-        return false;
-    }
+    if (fewChanges && dirty_.empty() && screenShowsLast) return false;
     // A frame that changed little is redrawn where it changed (or whole, when the texture does not hold
     // the last frame) and copied; one that changed much is drawn straight.
     if (fewChanges && !broken_ && Redraw(!valid_)) {
@@ -459,16 +341,6 @@ bool FrameCache::End(bool screenShowsLast) {
         redrawn_ = static_cast<int64_t>(width_) * height_;
     }
     comparable_ = true;
-    // Sheets not drawn for a while hold megabytes for nothing; their buffers are kept for the next.
-    for (Sheet& sheet : sheets_)
-        if (frame_ - sheet.lastUsed > 2 && sheet.vertexCount > 0) {
-            if (sheet.texture) SDL_DestroyTexture(sheet.texture);
-            sheet.texture = nullptr;
-            sheet.composed = false;
-            sheet.vertexCount = sheet.indexCount = 0;
-            sheet.vertices.clear();
-            sheet.indices.clear();
-        }
     return true;
 }
 

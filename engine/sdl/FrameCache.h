@@ -18,9 +18,7 @@ namespace engine {
 // one that covers the whole screen without blending are not drawn at all. A frame the same as the last,
 // while the screen still shows that one, is not drawn at all: a GL driver without a GPU allocates for
 // every draw, flush and present, however small.
-// A call of many disjoint plain-colour triangles (a gradient's bands) that holds still is drawn from a
-// picture of itself (a sheet): one quad instead of thousands of triangles.
-// Owns the recorded calls of two frames, the texture and the sheets. Main thread only.
+// Owns the recorded calls of two frames and the texture. Main thread only.
 class FrameCache {
 public:
     explicit FrameCache(SDL_Renderer* renderer);
@@ -37,22 +35,19 @@ public:
     // The clip of the calls that follow (null: none).
     void SetClip(const SDL_Rect* clip);
     // Records one call: `texture` may be null (plain colours, drawn with `blend` as the draw blend mode).
-    // Indices count from `vertices`. `disjoint`: no two triangles overlap and all lie on whole pixels (a
-    // gradient's bands), so a call of many may be drawn from a sheet. `stamp`: nonzero when every call
-    // given the same stamp has the same vertices and indices (they are then not compared).
+    // Indices count from `vertices`.
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
-             const int* indices, int indexCount, bool disjoint = false, uint64_t stamp = 0);
+             const int* indices, int indexCount);
     // Draws the frame; false when it was the same as the last one and `screenShowsLast` (the screen still
     // shows what the last End drew), so nothing was drawn and nothing is to be presented.
     bool End(bool screenShowsLast = false);
     // Forgets every picture kept (the renderer lost its textures' contents).
     void Forget();
 
-    // What the last frame cost: the pixels redrawn (the whole screen when drawn straight), whether it
-    // came from the texture, and how many calls were drawn from sheets.
+    // What the last frame cost: the pixels redrawn (the whole screen when drawn straight), and whether it
+    // came from the texture.
     int64_t redrawnPixels() const { return redrawn_; }
     bool kept() const { return kept_; }
-    int sheetCalls() const { return sheetsUsed_; }
 
 private:
     struct Call {
@@ -63,9 +58,7 @@ private:
         bool clipped = false;
         SDL_Rect clip{};
         int vertexFrom = 0, vertexCount = 0, indexFrom = 0, indexCount = 0;
-        SDL_Rect box{};      // the whole pixels it can touch, on screen
-        bool sheet = false;  // disjoint plain-colour triangles, enough of them to be worth a sheet
-        uint64_t stamp = 0;
+        SDL_Rect box{};       // the whole pixels it can touch, on screen
         bool covers = false;  // drawn without blending over every pixel: nothing before it shows
     };
     struct Frame {
@@ -73,21 +66,6 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
-    // One heavy call drawn with blending off into a clear texture the size of its box: the texture
-    // blended over the screen gives each pixel what the call's one triangle there would. A stamped call
-    // is told by its stamp, so only an unstamped one keeps a copy of its triangles to compare with (a
-    // vignette's are megabytes); either is composed from the frame's own call.
-    struct Sheet {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect box{};
-        int vertexCount = 0, indexCount = 0;  // 0: free
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        uint64_t stamp = 0;
-        bool composed = false;
-        uint64_t lastUsed = 0;
-    };
-
     bool Same(const Call& a, const Frame& fa, const Call& b, const Frame& fb) const;
     // Whether the call, drawn without blending, is upright rectangles (two triangles each, as quads come)
     // that cover the whole screen between them without overlapping.
@@ -106,11 +84,6 @@ private:
     void DrawCall(const Call& c, bool clipped, const SDL_Rect& clip);
     // Redraws the frame, or its dirty boxes, into the texture; false when the renderer cannot.
     bool Redraw(bool whole);
-    // Draws the call from its sheet (clipped to `clip`), composing the sheet when the call was the same
-    // the frame before; false when it has none yet (it is kept for the next frame).
-    bool DrawSheet(const Call& c, const SDL_Rect* clip);
-    bool ComposeSheet(Sheet& sheet, const SDL_Vertex* vertices, const int* indices);
-    void DropSheets();
     void Release();
 
     SDL_Renderer* renderer_;
@@ -130,9 +103,6 @@ private:
     SDL_Rect drawClip_{};
     int64_t redrawn_ = 0;
     bool kept_ = false;
-    int sheetsUsed_ = 0;
-    uint64_t frame_ = 0;
-    std::vector<Sheet> sheets_;
 };
 
 }  // namespace engine

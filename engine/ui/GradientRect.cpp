@@ -25,12 +25,14 @@ uint32_t Bytes(Color c) {
 void GradientRect::SetGradient(Gradient gradient) {
     gradient_ = std::move(gradient);
     cachedRect_ = {};
+    meshDue_ = true;
     MarkChanged();
 }
 
 void GradientRect::SetShape(GradientShape shape) {
     shape_ = shape;
     cachedRect_ = {};
+    meshDue_ = true;
     MarkChanged();
 }
 
@@ -38,6 +40,16 @@ const std::vector<ColoredBand>& GradientRect::Geometry() const {
     static const std::vector<ColoredBand> none;
     PrepareGeometry();
     return bandsId() != 0 ? cache_ : none;  // an empty rect keeps the bands it had
+}
+
+const GradientMesh& GradientRect::Mesh() const {
+    const Rect rect = localRect();
+    if (meshDue_ || rect != meshRect_) {
+        mesh_.Build(gradient_, shape_, rect);
+        meshRect_ = rect;
+        meshDue_ = false;
+    }
+    return mesh_;
 }
 
 uint64_t GradientRect::bandsId() const {

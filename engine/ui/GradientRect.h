@@ -5,13 +5,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/GradientMesh.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-// How a gradient rectangle runs its gradient: from the bottom edge (0) to the top (1), or from the
-// centre (0) out to the corners (1) along ellipses of the rect's aspect.
-enum class GradientShape : int32_t { Vertical = 0, Radial = 1 };
 
 // One flat band of a gradient rectangle: its corners in the graphic's local space (x0 <= x1, y0 <= y1)
 // and its colour.
@@ -20,11 +17,13 @@ struct ColoredBand {
     Color color;
 };
 
-// A rectangle coloured by a gradient (a dusk shade, a vignette), drawn as flat-coloured bands, each as
-// narrow as one step of the screen's 8-bit colour, so it costs no texture of its size, looks smooth at any
-// size, and every band is a plain rectangle fill (which software drawing does far faster than a
-// colour-interpolated triangle). The graphic's colour multiplies the gradient's. Fully transparent parts
-// are left out. The bands are kept until the rect or the gradient changes.
+// A rectangle coloured by a gradient (a dusk shade, a vignette), which costs no texture of its size and
+// looks smooth at any size. It comes in two forms: flat-coloured bands, each as narrow as one step of the
+// screen's 8-bit colour, every one a plain rectangle fill (which software drawing does far faster than a
+// colour-interpolated triangle); and a few hundred triangles with the gradient's colours at their corners
+// (which a GPU, or a GL driver on the CPU, blends across them for less than it spends on thousands of
+// bands). The graphic's colour multiplies the gradient's. Fully transparent parts are left out. Each form
+// is worked out when first asked for and kept until the rect or the gradient changes.
 class GradientRect : public Graphic {
 public:
     GraphicKind kind() const override { return GraphicKind::Gradient; }
@@ -42,6 +41,8 @@ public:
     // A number no other set of bands has had, for the bands worked out for the rect as it is now; 0 when
     // there are none. A renderer may keep what it made of them under it.
     uint64_t bandsId() const;
+    // The triangles to draw, in local space, inside the rect; worked out first when due.
+    const GradientMesh& Mesh() const;
     // Works out the bands if the rect or the gradient changed (milliseconds for a vignette, so a renderer
     // may do it ahead on another thread while nothing changes the graphic).
     void PrepareGeometry() const;
@@ -60,6 +61,9 @@ private:
     mutable std::vector<ColoredBand> cache_;
     mutable Rect cachedRect_;
     mutable uint64_t bandsId_ = 0;
+    mutable GradientMesh mesh_;
+    mutable Rect meshRect_;
+    mutable bool meshDue_ = true;
 };
 
 }  // namespace engine

@@ -10,10 +10,8 @@ namespace {
 
 constexpr int kW = 160, kH = 90;
 constexpr SDL_Color kClear{20, 15, 12, 255};
-// SDL's software renderer rounds a blended copy and a blended triangle apart by one level, so a band
-// drawn from its sheet may differ by that here (a GL driver blends both alike); anything misplaced or
-// left stale differs by far more.
-constexpr int kRounding = 1;
+// The kept picture is the calls drawn into a texture and copied unblended: the same pixels, exactly.
+constexpr int kRounding = 0;
 
 // One draw call of a test scene.
 struct Call {
@@ -22,8 +20,6 @@ struct Call {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const SDL_Rect* clip = nullptr;
-    bool disjoint = false;
-    uint64_t stamp = 0;
 };
 
 void AddRect(Call& c, float x0, float y0, float x1, float y1, SDL_Color color) {
@@ -70,7 +66,6 @@ protected:
             const float y = static_cast<float>(i % kH), x0 = static_cast<float>(i / kH * 20);
             AddRect(calls[1], x0, y, x0 + 20, y + 1, {0, 0, 0, static_cast<Uint8>(i % 200)});
         }
-        calls[1].disjoint = true;
         calls[2].texture = picture_;
         AddRect(calls[2], 30, 10, 130, 80, {255, 255, 255, 255});
         calls[2].clip = &clip_;
@@ -92,7 +87,7 @@ protected:
         for (const Call& c : calls) {
             cache.SetClip(c.clip);
             cache.Add(c.texture, c.blend, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                      c.indices.data(), static_cast<int>(c.indices.size()), c.disjoint, c.stamp);
+                      c.indices.data(), static_cast<int>(c.indices.size()));
         }
         drawn_ = cache.End(screenShowsLast);
         SDL_SetRenderTarget(r_, screens_[1]);
@@ -137,21 +132,19 @@ TEST_F(FrameCacheTest, RedrawsOnlyWhatChangedAndGivesThePictureOfEveryCall) {
         float x;  // where the small square is
         bool kept;
         int64_t redrawnAtMost;
-        bool sheet;
     };
     const Step steps[] = {
-        {10, false, screen, false},  // the first frame is drawn straight
-        {10, true, screen, true},    // held still: drawn whole into the kept picture, the band from a sheet
-        {10, true, 0, false},        // nothing changed: nothing redrawn
-        {14, true, 16 * 12, true},   // the square moved 4 pixels: only where it was and is
-        {14, true, 0, false},       {150, true, 2 * 12 * 12, true},  // jumped: both places, apart
+        {10, false, screen},                            // the first frame is drawn straight
+        {10, true, screen},                             // held still: drawn whole into the kept picture
+        {10, true, 0},                                  // nothing changed: nothing redrawn
+        {14, true, 16 * 12},                            // the square moved 4 pixels: only where it was and is
+        {14, true, 0},       {150, true, 2 * 12 * 12},  // jumped: both places, apart
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "square at " << s.x);
         EXPECT_LE(DrawBoth(cache, Scene(s.x)), kRounding);
         EXPECT_EQ(cache.kept(), s.kept);
         EXPECT_LE(cache.redrawnPixels(), s.redrawnAtMost);
-        EXPECT_EQ(cache.sheetCalls() > 0, s.sheet);
     }
     // A changed band, another picture and a lost renderer each still give the right picture.
     std::vector<Call> calls = Scene(150);
@@ -187,32 +180,6 @@ TEST_F(FrameCacheTest, AFrameTheScreenStillShowsIsNotDrawnAgain) {
         SCOPED_TRACE(testing::Message() << "square at " << s.x << ", shown " << s.screenShowsLast);
         EXPECT_LE(DrawBoth(cache, Scene(s.x), s.screenShowsLast), kRounding);
         EXPECT_EQ(drawn_, s.drawn);
-    }
-}
-
-TEST_F(FrameCacheTest, AStampedBandIsDrawnFromASheetOfItsOwnTriangles) {
-    // A stamped call is told from another by its stamp alone; its sheet must be made from the triangles
-    // of the call that has that stamp.
-    FrameCache cache(r_);
-    struct Step {
-        uint64_t stamp;
-        Uint8 alpha;  // of the band's first triangles
-        bool sheet;
-    };
-    const Step steps[] = {
-        {1, 40, false},   // new: drawn as it is
-        {1, 40, true},    // held still: from its sheet
-        {2, 250, false},  // another stamp, other triangles: drawn as they are
-        {2, 250, true},   // from a sheet of the new triangles
-        {1, 40, true},    // back to the first: its sheet is still there
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(testing::Message() << "stamp " << s.stamp);
-        std::vector<Call> calls = Scene(10);
-        for (size_t v = 0; v < 40; ++v) calls[1].vertices[v].color.a = s.alpha;
-        calls[1].stamp = s.stamp;
-        EXPECT_LE(DrawBoth(cache, calls), kRounding);
-        EXPECT_EQ(cache.sheetCalls() > 0, s.sheet);
     }
 }
 
