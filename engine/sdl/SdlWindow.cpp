@@ -56,6 +56,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     // The input field shows only committed text: let the system's IME draw its own composition window.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+    // SDL asks a GL window for a 16-bit depth buffer unless told otherwise; flat drawing never reads it,
+    // and at 1920x1080 it holds 4 MB.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<SdlWindow> w(new SdlWindow());
 
     int width = options.width, height = options.height;
