@@ -151,7 +151,6 @@ private:
     std::vector<SpriteRequest> requests_;
     std::vector<Rows> covered_;  // by opaque pictures this frame, merged
     std::vector<UiVertex> geometry_;
-    uint64_t frame_ = 0;
     std::vector<const GradientRect*> shading_;  // gradients of this frame whose bands are due
     std::thread shadingThread_;                 // working them out
     std::vector<SDL_FRect> bands_;

@@ -1,7 +1,6 @@
 #include "engine/ui/GradientRect.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -39,7 +38,9 @@ void GradientRect::SetShape(GradientShape shape) {
 const std::vector<ColoredBand>& GradientRect::Geometry() const {
     static const std::vector<ColoredBand> none;
     PrepareGeometry();
-    return bandsId() != 0 ? cache_ : none;  // an empty rect keeps the bands it had
+    const Rect rect = localRect();
+    // An empty rect keeps the bands it had, but draws none.
+    return rect.width > 0 && rect.height > 0 && rect == cachedRect_ ? cache_ : none;
 }
 
 const GradientMesh& GradientRect::Mesh() const {
@@ -50,11 +51,6 @@ const GradientMesh& GradientRect::Mesh() const {
         meshDue_ = false;
     }
     return mesh_;
-}
-
-uint64_t GradientRect::bandsId() const {
-    const Rect rect = localRect();
-    return rect.width > 0 && rect.height > 0 && rect == cachedRect_ ? bandsId_ : 0;
 }
 
 void GradientRect::PrepareGeometry() const {
@@ -80,8 +76,6 @@ void GradientRect::PrepareGeometry() const {
     cache_.reserve(bands.size());
     for (uint32_t i : order) cache_.push_back(bands[i].band);
     cachedRect_ = rect;
-    static std::atomic<uint64_t> ids{0};  // bands may be worked out on another thread
-    bandsId_ = ++ids;
 }
 
 namespace {

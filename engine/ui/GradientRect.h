@@ -38,9 +38,6 @@ public:
     const std::vector<ColoredBand>& Geometry() const;
     // Whether the bands are worked out for the rect as it is now.
     bool GeometryReady() const { return localRect() == cachedRect_; }
-    // A number no other set of bands has had, for the bands worked out for the rect as it is now; 0 when
-    // there are none. A renderer may keep what it made of them under it.
-    uint64_t bandsId() const;
     // The triangles to draw, in local space, inside the rect; worked out first when due.
     const GradientMesh& Mesh() const;
     // Works out the bands if the rect or the gradient changed (milliseconds for a vignette, so a renderer
@@ -60,7 +57,6 @@ private:
     GradientShape shape_ = GradientShape::Vertical;
     mutable std::vector<ColoredBand> cache_;
     mutable Rect cachedRect_;
-    mutable uint64_t bandsId_ = 0;
     mutable GradientMesh mesh_;
     mutable Rect meshRect_;
     mutable bool meshDue_ = true;
