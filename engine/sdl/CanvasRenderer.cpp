@@ -157,7 +157,9 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
         if (item.graphic->kind() != GraphicKind::Gradient) continue;
         const auto* gradient = static_cast<const GradientRect*>(item.graphic);
-        if (software_ && !gradient->GeometryReady()) shading_.push_back(gradient);
+        // Only the software renderer's upright gradients are drawn from bands (see DrawGradient).
+        if (software_ && Upright(item.frame.world) && !gradient->GeometryReady())
+            shading_.push_back(gradient);
     }
     Prepare();
     for (size_t i = 0; i < items_.size(); ++i) {

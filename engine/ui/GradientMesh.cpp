@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 // Steps around an ellipse. A multiple of eight, so the rect's corners (at an eighth of the way round, on
-// the outermost ellipse) are corners of triangles; fine enough that a chord strays from its ellipse by
-// under a third of a screen colour step.
+// the outermost ellipse) are corners of triangles; fine enough that a chord strays inside its ellipse by
+// a two-thousandth of the way out (for the vignettes, under a third of a screen colour step).
 constexpr int kSegments = 96;
 
 // Clearer than half a step of the screen's 8-bit alpha: shows as nothing.
@@ -20,7 +20,7 @@ bool Clear(const Color& c) {
 }
 
 ColoredVertex Between(const ColoredVertex& a, const ColoredVertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, Color::Lerp(a.color, b.color, t)};
+    return {Vector2::Lerp(a.position, b.position, t), Color::Lerp(a.color, b.color, t)};
 }
 
 // Keeps the part of a convex polygon on the inner side of one edge of the rect: `axis` 0 is x, 1 is y;
