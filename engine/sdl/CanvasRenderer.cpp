@@ -504,6 +504,27 @@ void CanvasRenderer::Flush(SDL_Texture* texture, SDL_BlendMode blend) {
     indices_.clear();
 }
 
+void CanvasRenderer::AlignTexels(const SpriteTexture& tex, const SDL_FRect& picture, size_t first) {
+    // One upright quad, as AddQuad orders it (top-left, bottom-left, bottom-right, top-right), unmirrored.
+    if (vertices_.size() != first + 4) return;
+    const SDL_Vertex& topLeft = vertices_[first];
+    const SDL_Vertex& bottomRight = vertices_[first + 2];
+    if (topLeft.tex_coord.x > bottomRight.tex_coord.x || topLeft.tex_coord.y > bottomRight.tex_coord.y)
+        return;
+    // The texture lies at its own size from the picture's top-left; the quad keeps within both (a
+    // texture a pixel off loses or leaves that pixel rather than spill past the rect).
+    const float w = static_cast<float>(std::max(1, tex.width)),
+                h = static_cast<float>(std::max(1, tex.height));
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        SDL_Vertex& v = vertices_[i];
+        v.position = {std::min(v.position.x, picture.x + w), std::min(v.position.y, picture.y + h)};
+        // SDL cuts texture coordinates down to whole texels; a quarter texel in keeps the cut on the texel
+        // meant, and nearest sampling takes the same one. SDL takes none past the texture's edge.
+        v.tex_coord = {std::min(1.0f, (v.position.x - picture.x + 0.25f) / w),
+                       std::min(1.0f, (v.position.y - picture.y + 0.25f) / h)};
+    }
+}
+
 void CanvasRenderer::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                              const SDL_Vertex& d) {
     AddQuad(a, b, c, d, vertices_, indices_);
@@ -612,7 +633,9 @@ void CanvasRenderer::AddTriangles(const SDL_Vertex* v) {
     }
 }
 
-void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled) {
+void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled,
+                            const SDL_FRect* picture) {
+    const size_t first = vertices_.size();
     const SDL_Color c = ToSdl(pass.color);
     // Texture coordinates arrive bottom-up over the picture; SDL's run top-down, and a padded variant keeps
     // the picture in its middle.
@@ -642,6 +665,7 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
         Flush(nullptr);
         return;
     }
+    if (picture) AlignTexels(tex, *picture, first);
     // A scaled copy is filtered; a pixel-for-pixel one needs no filter, and an opaque picture at full alpha
     // needs no blending either (both take SDL's plain copy).
     if (!tex.placeholder)
@@ -653,6 +677,22 @@ bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, 
     return Upright(pass.frame.world) && tex.pad == 0 &&
            tex.width == SpriteCache::PixelSize(size.pixelWidth) &&
            tex.height == SpriteCache::PixelSize(size.pixelHeight);
+}
+
+bool CanvasRenderer::NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
+                                 const Sprite& sprite) {
+    const bool wholeFile =
+        sprite.uv.x == 0 && sprite.uv.y == 0 && sprite.uv.width == 1 && sprite.uv.height == 1;
+    return wholeFile && Upright(pass.frame.world) && tex.texture && !tex.placeholder && !tex.part &&
+           tex.pad == 0 && std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
+           std::abs(tex.height - SpriteCache::PixelSize(size.pixelHeight)) <= 1;
+}
+
+SDL_FRect CanvasRenderer::SnappedRect(const Matrix3x2& world, const Rect& rect) const {
+    const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}),
+                     p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
+    const float left = std::round(std::min(p0.x, p1.x)), top = std::round(std::min(p0.y, p1.y));
+    return {left, top, std::round(std::max(p0.x, p1.x)) - left, std::round(std::max(p0.y, p1.y)) - top};
 }
 
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
@@ -694,10 +734,24 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         return;
     }
     const SpriteTexture tex = sprites_.Get(size, look);
-    if (tex.part) PartGeometry(image, pass, tex);
     const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
                        (image.type() == ImageType::Filled && image.fillAmount() >= 1);
-    Submit(tex.texture, tex, pass, tex.part || (whole && DrawnAtOwnSize(tex, pass, size)));
+    const bool ownSize = DrawnAtOwnSize(tex, pass, size);
+    // A picture a pixel off the size drawn (one that sways) is copied at its own size rather than
+    // stretched by a pixel, which shows nothing but costs SDL's software renderer temporary surfaces on
+    // every draw.
+    const bool nearSize = !ownSize && NearOwnSize(tex, pass, size, *sprite);
+    const bool bar =
+        image.type() == ImageType::Filled && !whole &&
+        (image.fillMethod() == FillMethod::Horizontal || image.fillMethod() == FillMethod::Vertical);
+    if (bar && (ownSize || nearSize)) {
+        // A bar filled part way: the part shown takes the texels under its pixels, one for one.
+        const SDL_FRect at = SnappedRect(pass.frame.world, DrawnRect(image, pass.frame.rect));
+        Submit(tex.texture, tex, pass, true, &at);
+    } else {
+        if (tex.part || (whole && nearSize)) PartGeometry(image, pass, tex);
+        Submit(tex.texture, tex, pass, tex.part || (whole && (ownSize || nearSize)));
+    }
     const std::string& shine = MaterialEffects::Names().shineLocation;
     if (!pass.shadow && material && Has(*material, shine))
         DrawShine(image, pass, material->GetFloat(shine, 1.1f));

@@ -93,9 +93,19 @@ private:
     void DrawGradientMesh(const GradientMesh& mesh, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
+    // Whether the picture, upright, unpadded and whole, is at most a pixel off the size it is drawn at.
+    static bool NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
+                            const Sprite& sprite);
+    // Where the local rect lands on screen once its edges are on whole pixels.
+    SDL_FRect SnappedRect(const Matrix3x2& world, const Rect& rect) const;
     // Sends geometry_ (local space) through the pass's matrix with `texture` (may be null: a plain colour).
-    // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest.
-    void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false);
+    // `unscaled`: the texture lands pixel for pixel, so it is sampled nearest. `picture`: where the whole
+    // picture lands (snapped), when the quad shows a part of it (a bar filled part way); the texture is
+    // then laid there at its own size and the quad takes the texels under its pixels.
+    void Submit(SDL_Texture* texture, const SpriteTexture& tex, const Pass& pass, bool unscaled = false,
+                const SDL_FRect* picture = nullptr);
+    // Lays the one upright quad from vertex `first` on over the texture placed at `picture`'s top-left.
+    void AlignTexels(const SpriteTexture& tex, const SDL_FRect& picture, size_t first);
     void Flush(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Adds two triangles sharing the edge a-c (the shape SDL's software renderer turns into one copy), to
     // vertices_ and indices_ or to the given ones.

@@ -49,11 +49,10 @@ constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
 // Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
 constexpr size_t kTrimBytes = size_t{4} << 20;
-// A small picture drawn in the last second a pixel off the size its sprite is asked for now is kept past
-// the budget: something that moves by fractions of a pixel rounds its edges apart now and then (a customer
-// that sways is a pixel taller every few frames), and would otherwise be rasterised again every time.
+// A small picture held a pixel off the size asked for stands in for that size: something that moves by
+// fractions of a pixel rounds its edges apart now and then (a customer that sways is a pixel taller every
+// few frames), and would otherwise hold two pictures, or be rasterised again each time past the budget.
 constexpr size_t kSwayBytes = size_t{512} << 10;
-constexpr uint64_t kSwayFrames = 60;
 
 bool WithinAPixel(int a, int b) {
     return std::abs(a - b) <= 1;
@@ -477,6 +476,7 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     // Several sizes in one frame are several pictures on screen, each wanted sharp; only a size that moves
     // from frame to frame waits.
     if (e.levels.empty() || e.rasterisedAt == frame_) return nullptr;
+    if (Level* near = NearWhole(e, size)) return near;
     const bool justRasterised = frame_ < e.rasterisedAt + kSettleFrames;
     const bool stillMoving = e.moving != size || frame_ < e.movingSince + kSettleFrames;
     if (!justRasterised && !stillMoving) return nullptr;
@@ -498,6 +498,16 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     return justRasterised || best <= kNearEnough ? closest : nullptr;
 }
 
+SpriteCache::Level* SpriteCache::NearWhole(Entry& e, Size size) {
+    if (size.partWidth > 0) return nullptr;
+    for (Level& l : e.levels)
+        if (l.size.partWidth == 0 && (l.size.sliceWidth == 0) == (size.sliceWidth == 0) &&
+            l.bytes <= kSwayBytes && WithinAPixel(l.size.width, size.width) &&
+            WithinAPixel(l.size.height, size.height))
+            return &l;
+    return nullptr;
+}
+
 SpriteCache::Level* SpriteCache::NearPart(Entry& e, Size part) {
     for (Level& l : e.levels) {
         const Size& h = l.size;
@@ -507,20 +517,6 @@ SpriteCache::Level* SpriteCache::NearPart(Entry& e, Size part) {
             return &l;
     }
     return nullptr;
-}
-
-bool SpriteCache::StillWanted(const Entry& e, const Level& level) const {
-    const Size& a = level.size;
-    const Size& b = e.asked;
-    return level.bytes <= kSwayBytes && a.partWidth == 0 && b.partWidth == 0 &&
-           level.lastUsed + kSwayFrames > frame_ && e.askedAt + 1 >= frame_ &&
-           (a.sliceWidth == 0) == (b.sliceWidth == 0) && WithinAPixel(a.width, b.width) &&
-           WithinAPixel(a.height, b.height);
-}
-
-void SpriteCache::NoteAsked(Entry& e, Size size) {
-    e.asked = size;
-    e.askedAt = frame_;
 }
 
 void SpriteCache::NoteMoving(Entry& e, Size size) {
@@ -535,7 +531,6 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
         const Size size = Wanted(e, r, {});
-        NoteAsked(e, size);
         // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
         Level* held = FindLevel(e, size);
         if (!held) held = WhileResizing(e, size);
@@ -814,7 +809,6 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         return Placeholder();
     }
     const Size size = Wanted(e, request, variant);
-    NoteAsked(e, size);
     Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
     level->lastUsed = frame_;
@@ -893,7 +887,7 @@ bool SpriteCache::EvictOldest() {
     uint64_t oldest = frame_;
     for (auto& [id, entry] : entries_)
         for (size_t i = 0; i < entry.levels.size(); ++i)
-            if (entry.levels[i].lastUsed < oldest && !StillWanted(entry, entry.levels[i])) {
+            if (entry.levels[i].lastUsed < oldest) {
                 oldest = entry.levels[i].lastUsed;
                 owner = &entry;
                 index = i;

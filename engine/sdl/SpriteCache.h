@@ -114,9 +114,8 @@ public:
 
     // A frame begins: what is drawn from here on counts as drawn in this frame.
     void BeginFrame() { ++frame_; }
-    // Frees textures past the budget (least recently drawn first, never one drawn this frame nor a small
-    // one a pixel off the size its sprite is asked for now) and the sizes no longer drawn. Cheap when
-    // nothing is due.
+    // Frees textures past the budget (least recently drawn first, never one drawn this frame) and the sizes
+    // no longer drawn. Cheap when nothing is due.
     void Trim();
     // The most bytes of texture memory the cache keeps once a frame is drawn (more when the frame itself
     // draws more).
@@ -174,10 +173,8 @@ private:
         uint64_t rasterisedAt = 0;  // the frame it was last rasterised in
         Size moving;                // the last size asked for that it had no picture of
         uint64_t movingSince = 0;   // the frame that size was first asked for
-        Size asked;                 // the size it was last asked for, and in which frame
-        uint64_t askedAt = 0;
-        uint64_t sourceHash = 0;   // of the file's bytes, once the disk cache asked for it
-        bool opaqueWhole = false;  // rasterised whole and opaque at some size
+        uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
+        bool opaqueWhole = false;   // rasterised whole and opaque at some size
         bool hashed = false;
     };
 
@@ -217,15 +214,13 @@ private:
     static Level* FindLevel(Entry& entry, Size size);
     // The level to draw at `size` while the entry's drawn size is still changing (an animated scale, or a
     // part sliding by fractions of a pixel): the closest one there is, or nullptr when it is time to
-    // rasterise the size asked for.
+    // rasterise the size asked for. A small picture a pixel off stands in for good.
     Level* WhileResizing(Entry& entry, Size size) const;
     // A part held within a pixel of `part` on every side (nullptr: none).
     static Level* NearPart(Entry& entry, Size part);
-    // Whether `level` is a small whole picture drawn lately, a pixel or less off the size its sprite was
-    // asked for this frame or the last: it is kept past the budget.
-    bool StillWanted(const Entry& entry, const Level& level) const;
-    // Notes the size the entry is asked for in this frame.
-    void NoteAsked(Entry& entry, Size size);
+    // A small whole picture held within a pixel of `size` each way (nullptr: none). The renderer copies it
+    // at its own size, so a picture that sways between two sizes needs no second one.
+    static Level* NearWhole(Entry& entry, Size size);
     // Notes a size asked for that has no picture of its own (a part's, every size asked for), so a size
     // that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);

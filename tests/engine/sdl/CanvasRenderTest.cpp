@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "BackendFixture.h"
 #include "engine/core/Object.h"
@@ -364,6 +366,88 @@ TEST_F(CanvasRenderTest, ALayerWiderThanTheScreenSlidingUpIsRasterisedOnceAsItsC
     }
     EXPECT_EQ(sprites.picturesRasterised() - rasterised, 1u);
     EXPECT_EQ(sprites.bytesHeld() - held, size_t{640} * 100 * 4);  // the screen's columns, all its rows
+}
+
+// Red and blue columns a pixel wide, red first: any stretch of it blends the two.
+void WriteStripes(const std::filesystem::path& sprites, const std::string& id) {
+    std::ofstream svg(sprites / (id + ".svg"));
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16" viewBox="0 0 64 16">)"
+        << R"(<rect x="0" y="0" width="64" height="16" fill="#0000ff"/>)";
+    for (int x = 0; x < 64; x += 2)
+        svg << "<rect x=\"" << x << R"(" y="0" width="1" height="16" fill="#ff0000"/>)";
+    svg << "</svg>";
+}
+
+// Whether columns [from, to) of row y are the stripes laid from column `left`, and [to, end) background.
+::testing::AssertionResult StripesIn(const Png& png, int y, int left, int from, int to, int end) {
+    for (int x = from; x < end; ++x) {
+        const Rgba c = png.At(x, y);
+        const bool red = (x - left) % 2 == 0;
+        const Rgba want = x >= to ? Rgba{0, 0, 0, 255} : red ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+        if (std::abs(c.r - want.r) > 8 || std::abs(c.g - want.g) > 8 || std::abs(c.b - want.b) > 8)
+            return ::testing::AssertionFailure()
+                   << "column " << x << " is (" << c.r << ", " << c.g << ", " << c.b << "), not (" << want.r
+                   << ", " << want.g << ", " << want.b << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForTexel) {
+    WriteStripes(folder_ / "sprites", "ui/stripes");
+    SpriteCache& sprites = backend_->sprites();
+    struct Bar {
+        float x, fill;
+        int origin;  // 0: filled from the left, 1: from the right
+    };
+    // Where the fill's edge lands, its pixels can be one more or fewer than its texels cut down: 0.77 of 64
+    // at 10.3 ends on pixel 58, eight whole pixels in.
+    const Bar bars[] = {
+        {10.3f, 0.77f, 0}, {20.6f, 0.3f, 0}, {30.45f, 0.55f, 1}, {5.5f, 0.9f, 1}, {40.2f, 0.41f, 0}};
+    HeadlessWorld world;
+    Object* swaying = nullptr;
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+        float y = 10;
+        for (const Bar& b : bars) {
+            auto* image = Place("Bar", canvas, b.x, y, 64, 16)->AddComponent<Image>();
+            image->SetSprite(sprites.Find("ui/stripes"));
+            image->SetType(ImageType::Filled);
+            image->SetFillMethod(FillMethod::Horizontal);
+            image->SetFillOrigin(b.origin);
+            image->SetFillAmount(b.fill);
+            y += 30;
+        }
+        swaying = Place("Swaying", canvas, 300.3f, 200, 64, 16);
+        swaying->AddComponent<Image>()->SetSprite(sprites.Find("ui/stripes"));
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+    float y = 10;
+    for (const Bar& b : bars) {
+        const int left = static_cast<int>(std::round(b.x)), row = static_cast<int>(y) + 8;
+        if (b.origin == 0) {
+            const int end = static_cast<int>(std::round(b.x + b.fill * 64));
+            EXPECT_TRUE(StripesIn(png, row, left, left, end, left + 64)) << "bar at " << b.x;
+        } else {
+            const int start = static_cast<int>(std::round(b.x + (1 - b.fill) * 64));
+            EXPECT_TRUE(StripesIn(png, row, left, start, left + 64, left + 64)) << "bar at " << b.x;
+            EXPECT_THAT(png.At(start - 1, row), IsColor(0, 0, 0, 8)) << "bar at " << b.x;
+        }
+        y += 30;
+    }
+    // A pixel wider, then back, as a swaying picture's edges round apart: its one picture is copied as it is.
+    const uint64_t made = sprites.texturesCreated();
+    for (float width : {65.0f, 64.0f, 65.0f}) {
+        swaying->transform().SetSizeDelta({width, 16});
+        for (int frame = 0; frame < 12; ++frame) {
+            const Png shown(Render(world, 1));
+            ASSERT_TRUE(shown.ok());
+            EXPECT_TRUE(StripesIn(shown, 208, 300, 300, 364, 365)) << "frame " << frame << " at " << width;
+        }
+    }
+    EXPECT_EQ(sprites.texturesCreated(), made);
 }
 
 }  // namespace

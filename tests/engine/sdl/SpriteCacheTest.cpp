@@ -261,7 +261,7 @@ TEST_F(SpriteCacheTest, AnAnimatedSizeIsRasterisedOnlyEveryFewFrames) {
     EXPECT_EQ(cache.texturesCreated(), settled);
 }
 
-TEST_F(SpriteCacheTest, ASmallPictureSwayingByAPixelKeepsBothSizesPastTheBudget) {
+TEST_F(SpriteCacheTest, ASmallPictureSwayingByAPixelIsHeldAtOneSize) {
     SpriteCache& cache = backend_->sprites();
     cache.Clear();
     cache.SetBudget(0);  // whatever a frame does not draw would go
@@ -269,25 +269,26 @@ TEST_F(SpriteCacheTest, ASmallPictureSwayingByAPixelKeepsBothSizesPastTheBudget)
     auto sway = [&](std::string_view id, float side, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             cache.BeginFrame();
-            EXPECT_NE(cache.Get(id, side, side + static_cast<float>(frame / 10 % 2)).texture, nullptr);
+            const SpriteTexture t = cache.Get(id, side, side + static_cast<float>(frame / 10 % 2));
+            EXPECT_NE(t.texture, nullptr);
+            EXPECT_EQ(t.height, static_cast<int>(side)) << "frame " << frame;  // the size it first came at
             cache.Trim();
         }
     };
-    sway("ui/white", 80, 40);
     const uint64_t made = cache.texturesCreated();
-    sway("ui/white", 80, 100);
-    EXPECT_EQ(cache.texturesCreated(), made);
-    EXPECT_EQ(cache.bytesHeld(), size_t{80} * 80 * 4 + size_t{80} * 81 * 4);
-    // Off screen, both go.
-    for (int frame = 0; frame < 2; ++frame) {
+    sway("ui/white", 80, 140);
+    EXPECT_EQ(cache.texturesCreated(), made + 1);
+    EXPECT_EQ(cache.bytesHeld(), size_t{80} * 80 * 4);
+    // A large picture is drawn at its own size once it holds still.
+    cache.BeginFrame();
+    cache.Get("ui/white", 400, 400);
+    for (int frame = 0; frame < 20; ++frame) {
         cache.BeginFrame();
-        cache.Get("ui/red", 8, 8);
+        cache.Get("ui/white", 400, 401);
         cache.Trim();
     }
-    EXPECT_EQ(cache.bytesHeld(), size_t{8} * 8 * 4);
-    // A large picture is not held twice for it.
-    sway("ui/white", 400, 100);
-    EXPECT_LE(cache.bytesHeld(), size_t{400} * 401 * 4 + size_t{8} * 8 * 4);
+    EXPECT_EQ(cache.Get("ui/white", 400, 401).height, 401);
+    EXPECT_LE(cache.bytesHeld(), size_t{400} * 401 * 4);
 }
 
 TEST_F(SpriteCacheTest, APartSlidingByFractionsOfAPixelIsRasterisedOnceItRests) {
