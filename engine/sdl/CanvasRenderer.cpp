@@ -77,6 +77,11 @@ bool Upright(const Matrix3x2& m) {
     return m.b == 0 && m.c == 0;
 }
 
+// Upright and not mirrored either way.
+bool UprightUnmirrored(const Matrix3x2& m) {
+    return Upright(m) && m.a > 0 && m.d > 0;
+}
+
 // Whether the sprite is its whole file, not a part of a sheet.
 bool ShowsWholeTexture(const Sprite& sprite) {
     return sprite.uv.x == 0 && sprite.uv.y == 0 && sprite.uv.width == 1 && sprite.uv.height == 1;
@@ -394,10 +399,8 @@ void CanvasRenderer::PartGeometry(const Image& image, const Pass& pass, const Sp
 
 Vector2 CanvasRenderer::SnappedSize(const Matrix3x2& world, const Rect& rect) const {
     if (!Upright(world)) return {rect.width * ScaleX(world), rect.height * ScaleY(world)};
-    // The same corners and rounding as AddQuad gives the drawn rectangle.
-    const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}),
-                     p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
-    return {std::abs(std::round(p1.x) - std::round(p0.x)), std::abs(std::round(p1.y) - std::round(p0.y))};
+    const SDL_FRect snapped = SnappedRect(world, rect);
+    return {snapped.w, snapped.h};
 }
 
 bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, SpriteRequest& out) const {
@@ -686,12 +689,14 @@ bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, 
 
 bool CanvasRenderer::NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
                                  const Sprite& sprite) {
-    return ShowsWholeTexture(sprite) && Upright(pass.frame.world) && tex.texture && !tex.placeholder &&
-           !tex.part && tex.pad == 0 && std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
+    return ShowsWholeTexture(sprite) && UprightUnmirrored(pass.frame.world) && tex.texture &&
+           !tex.placeholder && !tex.part && tex.pad == 0 &&
+           std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
            std::abs(tex.height - SpriteCache::PixelSize(size.pixelHeight)) <= 1;
 }
 
 SDL_FRect CanvasRenderer::SnappedRect(const Matrix3x2& world, const Rect& rect) const {
+    // The same corners and rounding as AddQuad gives the drawn rectangle.
     const SDL_FPoint p0 = ToScreenF(world, {rect.x, rect.y}),
                      p1 = ToScreenF(world, {rect.xMax(), rect.yMax()});
     const float left = std::round(std::min(p0.x, p1.x)), top = std::round(std::min(p0.y, p1.y));

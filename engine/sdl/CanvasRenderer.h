@@ -93,7 +93,8 @@ private:
     void DrawGradientMesh(const GradientMesh& mesh, const Pass& pass);
     // Whether the texture, upright and unpadded, has exactly the pixel size it is drawn at.
     static bool DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size);
-    // Whether the picture, upright, unpadded and whole, is at most a pixel off the size it is drawn at.
+    // Whether the picture, upright, unmirrored, unpadded and whole, is at most a pixel off the size it is
+    // drawn at.
     static bool NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
                             const Sprite& sprite);
     // Where the local rect lands on screen once its edges are on whole pixels.

@@ -405,6 +405,7 @@ TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForT
         {10.3f, 0.77f, 0}, {20.6f, 0.3f, 0}, {30.45f, 0.55f, 1}, {5.5f, 0.9f, 1}, {40.2f, 0.41f, 0}};
     HeadlessWorld world;
     Object* swaying = nullptr;
+    Object* mirrored = nullptr;
     world.BuildScene([&](Scene&) {
         Object* canvas = Object::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -421,6 +422,10 @@ TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForT
         }
         swaying = Place("Swaying", canvas, 300.3f, 200, 64, 16);
         swaying->AddComponent<Image>()->SetSprite(sprites.Find("ui/stripes"));
+        // Turned about its left edge, so it lies left of it.
+        mirrored = Place("Mirrored", canvas, 400.3f, 250, 64, 16);
+        mirrored->transform().SetLocalScale({-1, 1, 1});
+        mirrored->AddComponent<Image>()->SetSprite(sprites.Find("ui/stripes"));
     });
     const Png png(Render(world));
     ASSERT_TRUE(png.ok());
@@ -441,10 +446,16 @@ TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForT
     const uint64_t made = sprites.texturesCreated();
     for (float width : {65.0f, 64.0f, 65.0f}) {
         swaying->transform().SetSizeDelta({width, 16});
+        mirrored->transform().SetSizeDelta({width, 16});
         for (int frame = 0; frame < 12; ++frame) {
             const Png shown(Render(world, 1));
             ASSERT_TRUE(shown.ok());
             EXPECT_TRUE(StripesIn(shown, 208, 300, 300, 364, 365)) << "frame " << frame << " at " << width;
+            // The mirrored one stays where it is drawn, whatever it is copied as.
+            for (int x = 338; x < 398; ++x)
+                EXPECT_THAT(shown.At(x, 258), ::testing::Not(IsColor(0, 0, 0, 8)))
+                    << "column " << x << ", frame " << frame << " at " << width;
+            EXPECT_THAT(shown.At(403, 258), IsColor(0, 0, 0, 8)) << "frame " << frame << " at " << width;
         }
     }
     EXPECT_EQ(sprites.texturesCreated(), made);
