@@ -400,7 +400,7 @@ TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForT
         int origin;  // 0: filled from the left, 1: from the right
     };
     // Where the fill's edge lands, its pixels can be one more or fewer than its texels cut down: 0.77 of 64
-    // at 10.3 ends on pixel 58, eight whole pixels in.
+    // is 49.28 texels, cut to 49, and at 10.3 its edge rounds to pixel 60, 50 pixels in.
     const Bar bars[] = {
         {10.3f, 0.77f, 0}, {20.6f, 0.3f, 0}, {30.45f, 0.55f, 1}, {5.5f, 0.9f, 1}, {40.2f, 0.41f, 0}};
     HeadlessWorld world;
