@@ -77,14 +77,11 @@ bool Upright(const Matrix3x2& m) {
     return m.b == 0 && m.c == 0;
 }
 
-// Upright and not mirrored either way.
-bool UprightUnmirrored(const Matrix3x2& m) {
-    return Upright(m) && m.a > 0 && m.d > 0;
-}
-
-// Whether the sprite is its whole file, not a part of a sheet.
-bool ShowsWholeTexture(const Sprite& sprite) {
-    return sprite.uv.x == 0 && sprite.uv.y == 0 && sprite.uv.width == 1 && sprite.uv.height == 1;
+// Whether the sprite's texture can be laid on screen as it is: the sprite is its whole file (not a part of
+// a sheet), drawn upright and mirrored neither way.
+bool LaidAsItIs(const Sprite& sprite, const Matrix3x2& m) {
+    return sprite.uv.x == 0 && sprite.uv.y == 0 && sprite.uv.width == 1 && sprite.uv.height == 1 &&
+           Upright(m) && m.a > 0 && m.d > 0;
 }
 
 // Where an image's picture lands inside its rect.
@@ -689,9 +686,8 @@ bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, 
 
 bool CanvasRenderer::NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
                                  const Sprite& sprite) {
-    return ShowsWholeTexture(sprite) && UprightUnmirrored(pass.frame.world) && tex.texture &&
-           !tex.placeholder && !tex.part && tex.pad == 0 &&
-           std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
+    return LaidAsItIs(sprite, pass.frame.world) && tex.texture && !tex.placeholder && !tex.part &&
+           tex.pad == 0 && std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
            std::abs(tex.height - SpriteCache::PixelSize(size.pixelHeight)) <= 1;
 }
 
@@ -752,7 +748,7 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     const bool bar =
         image.type() == ImageType::Filled && !whole &&
         (image.fillMethod() == FillMethod::Horizontal || image.fillMethod() == FillMethod::Vertical);
-    if (bar && ShowsWholeTexture(*sprite) && (ownSize || nearSize)) {
+    if (bar && (nearSize || (ownSize && LaidAsItIs(*sprite, pass.frame.world)))) {
         // A bar filled part way: the part shown takes the texels under its pixels, one for one.
         const SDL_FRect at = SnappedRect(pass.frame.world, DrawnRect(image, pass.frame.rect));
         Submit(tex.texture, tex, pass, true, &at);
