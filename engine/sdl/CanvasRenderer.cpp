@@ -248,12 +248,14 @@ bool CanvasRenderer::MayCover(const DrawItem& item, Color color, SpriteRequest& 
     if (g.kind() == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
         const Sprite* sprite = image.sprite();
-        if (!sprite || image.type() != ImageType::Simple ||
+        Vector2 tile;
+        const bool tiled = TileOf(image, drawn, world, tile);
+        if (!sprite || (image.type() != ImageType::Simple && !tiled) ||
             LookOf(image.activeMaterial()).look != SpriteLook::Plain)
             return false;
         const Rect& uv = sprite->uv;
         if (uv.x != 0 || uv.y != 0 || uv.width != 1 || uv.height != 1) return false;
-        drawn = DrawnRect(image, drawn);
+        if (!tiled) drawn = DrawnRect(image, drawn);
     } else if (g.kind() != GraphicKind::RawImage || static_cast<const RawImage&>(g).texture().empty()) {
         return false;
     }
@@ -394,6 +396,22 @@ void CanvasRenderer::PartGeometry(const Image& image, const Pass& pass, const Sp
                          {0, 0, 1, 1}, geometry_);
 }
 
+bool CanvasRenderer::TileOf(const Image& image, const Rect& rect, const Matrix3x2& world,
+                            Vector2& tile) const {
+    const Sprite* sprite = image.sprite();
+    if (image.type() != ImageType::Tiled || !sprite) return false;
+    tile = sprite->size();
+    if (Upright(world) && rect.width > 0 && rect.height > 0) {
+        // As many repeats across the snapped rect as across the rect, each a whole number of pixels: a
+        // repeat as tall as the rect stays exactly as tall as it is drawn.
+        const SDL_FRect snapped = SnappedRect(world, rect);
+        const float pixelsX = std::max(1.0f, std::round(snapped.w * tile.x / rect.width));
+        const float pixelsY = std::max(1.0f, std::round(snapped.h * tile.y / rect.height));
+        tile = {pixelsX / ScaleX(world), pixelsY / ScaleY(world)};
+    }
+    return FillGeometry::Tileable(rect, tile);
+}
+
 Vector2 CanvasRenderer::SnappedSize(const Matrix3x2& world, const Rect& rect) const {
     if (!Upright(world)) return {rect.width * ScaleX(world), rect.height * ScaleY(world)};
     const SDL_FRect snapped = SnappedRect(world, rect);
@@ -418,6 +436,10 @@ bool CanvasRenderer::PictureSize(const Graphic& g, const RectFrame& frame, Sprit
         } else if (image.type() == ImageType::Sliced) {
             out.pixelWidth = sprite->width * ScaleX(world);
             out.pixelHeight = sprite->height * ScaleY(world);
+        } else if (Vector2 tile; TileOf(image, rect, world, tile)) {
+            // One repeat.
+            out.pixelWidth = tile.x * ScaleX(world) / std::max(1e-6f, sprite->uv.width);
+            out.pixelHeight = tile.y * ScaleY(world) / std::max(1e-6f, sprite->uv.height);
         } else {
             const Rect drawn = DrawnRect(image, rect);
             const Vector2 pixels = SnappedSize(world, drawn);
@@ -701,7 +723,12 @@ SDL_FRect CanvasRenderer::SnappedRect(const Matrix3x2& world, const Rect& rect) 
 
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     geometry_.clear();
-    image.AppendGeometry(geometry_);
+    Vector2 tile;
+    const bool tiled = TileOf(image, pass.frame.rect, pass.frame.world, tile);
+    if (tiled)
+        FillGeometry::Tiled(pass.frame.rect, image.sprite()->uv, tile, geometry_);
+    else
+        image.AppendGeometry(geometry_);
     if (geometry_.empty()) return;
     const Sprite* sprite = image.sprite();
     if (!sprite) {
@@ -748,7 +775,9 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     const bool bar =
         image.type() == ImageType::Filled && !whole &&
         (image.fillMethod() == FillMethod::Horizontal || image.fillMethod() == FillMethod::Vertical);
-    if (bar && (nearSize || (ownSize && LaidAsItIs(*sprite, pass.frame.world)))) {
+    if (tiled && ownSize && !tex.part && !tex.placeholder && LaidAsItIs(*sprite, pass.frame.world)) {
+        DrawTiles(pass.frame.rect, tex, pass);
+    } else if (bar && (nearSize || (ownSize && LaidAsItIs(*sprite, pass.frame.world)))) {
         // A bar filled part way: the part shown takes the texels under its pixels, one for one.
         const SDL_FRect at = SnappedRect(pass.frame.world, DrawnRect(image, pass.frame.rect));
         Submit(tex.texture, tex, pass, true, &at);
@@ -817,15 +846,8 @@ void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int coun
                                              const Pass& pass) {
     const SDL_Color c = ToSdl(pass.color);
     const int texW = tex.width, texH = tex.height;
-    // SDL's software renderer takes a piece's texels from its texture coordinates cut down to whole
-    // texels: each piece names the texels it covers a quarter texel in (SDL refuses coordinates past 1,
-    // and the far edge is exact), so every piece is a copy of as many texels as it covers pixels, never
-    // a stretch, which would relink the texture's blit.
     auto texel = [](float uv, int size) {
         return static_cast<int>(std::round(uv * static_cast<float>(size)));
-    };
-    auto coordinate = [](int at, int size) {
-        return std::min(1.0f, (static_cast<float>(at) + 0.25f) / static_cast<float>(size));
     };
     for (int i = 0; i < count; ++i) {
         const WrappedQuad& q = pieces[i];
@@ -838,13 +860,51 @@ void CanvasRenderer::DrawPiecesPixelForPixel(const WrappedQuad* pieces, int coun
         // Texture rows run top-down, the piece's texture rectangle bottom-up.
         const int tx = std::clamp(texel(q.uv.x, texW), 0, std::max(0, texW - w));
         const int ty = std::clamp(texel(1 - q.uv.yMax(), texH), 0, std::max(0, texH - h));
-        const float u0 = coordinate(tx, texW), u1 = coordinate(tx + w, texW);
-        const float v0 = coordinate(ty, texH), v1 = coordinate(ty + h, texH);
-        AddQuad({{left, bottom}, c, {u0, v1}}, {{left, top}, c, {u0, v0}}, {{right, top}, c, {u1, v0}},
-                {{right, bottom}, c, {u1, v1}});
+        AddTexelCopy(left, top, w, h, tx, ty, tex, c);
     }
+    FlushCopies(tex, pass);
+}
+
+void CanvasRenderer::DrawTiles(const Rect& rect, const SpriteTexture& tex, const Pass& pass) {
+    const SDL_FRect r = SnappedRect(pass.frame.world, rect);
+    const int left = static_cast<int>(r.x), right = static_cast<int>(r.x + r.w);
+    const int top = static_cast<int>(r.y), bottom = static_cast<int>(r.y + r.h);
+    const int screenW = static_cast<int>(screenWidth_), screenH = static_cast<int>(screenHeight_);
+    const SDL_Color c = ToSdl(pass.color);
+    for (int rowBottom = bottom; rowBottom > top; rowBottom -= tex.height) {
+        const int rowTop = std::max(top, rowBottom - tex.height);
+        if (rowTop >= screenH || rowBottom <= 0) continue;
+        for (int x = left; x < right; x += tex.width) {
+            const int w = std::min(right - x, tex.width);
+            if (x >= screenW || x + w <= 0) continue;
+            // A cut top row shows its repeat's lower rows: the repeats stand on the rect's bottom edge.
+            AddTexelCopy(static_cast<float>(x), static_cast<float>(rowTop), w, rowBottom - rowTop, 0,
+                         tex.height - (rowBottom - rowTop), tex, c);
+        }
+    }
+    FlushCopies(tex, pass);
+}
+
+void CanvasRenderer::AddTexelCopy(float left, float top, int w, int h, int tx, int ty,
+                                  const SpriteTexture& tex, SDL_Color color) {
+    // SDL's software renderer takes a quad's texels from its texture coordinates cut down to whole texels:
+    // each names the texels it covers a quarter texel in (SDL refuses coordinates past 1, and the far edge
+    // is exact), so it is a copy of as many texels as it covers pixels, never a stretch, which would
+    // relink the texture's blit.
+    auto coordinate = [](int at, int size) {
+        return std::min(1.0f, (static_cast<float>(at) + 0.25f) / static_cast<float>(size));
+    };
+    const float u0 = coordinate(tx, tex.width), u1 = coordinate(tx + w, tex.width);
+    const float v0 = coordinate(ty, tex.height), v1 = coordinate(ty + h, tex.height);
+    const float right = left + static_cast<float>(w), bottom = top + static_cast<float>(h);
+    AddQuad({{left, bottom}, color, {u0, v1}}, {{left, top}, color, {u0, v0}},
+            {{right, top}, color, {u1, v0}}, {{right, bottom}, color, {u1, v1}});
+}
+
+void CanvasRenderer::FlushCopies(const SpriteTexture& tex, const Pass& pass) {
     SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeNearest);
-    Flush(tex.texture, tex.opaque && c.a == 255 && !pass.shadow ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool plain = tex.opaque && ToSdl(pass.color).a == 255 && !pass.shadow;
+    Flush(tex.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 namespace {

@@ -75,6 +75,10 @@ private:
     void VisiblePart(float left, float right, float top, float bottom, SpriteRequest& out) const;
     // geometry_ as the quad of a texture holding only a part of the image's picture.
     void PartGeometry(const Image& image, const Pass& pass, const SpriteTexture& tex);
+    // The size a tiled image repeats its sprite at, in its local units: the sprite's natural size, made a
+    // whole number of pixels each way when upright, so every repeat is a copy of one picture. False when
+    // it is not tiled, or has so many repeats that it is drawn stretched instead.
+    bool TileOf(const Image& image, const Rect& rect, const Matrix3x2& world, Vector2& tile) const;
     // The width and height in pixels of the local rect once drawn upright with edges on whole pixels.
     Vector2 SnappedSize(const Matrix3x2& world, const Rect& rect) const;
     void DrawImage(Image& image, const Pass& pass);
@@ -82,6 +86,14 @@ private:
     // The pieces of a wrapped raw image whose texture is drawn at its own size, each an unscaled copy.
     void DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,
                                  const Pass& pass);
+    // The repeats of a tiled image whose texture is one repeat at its own size, each a copy on whole
+    // pixels from the snapped rect's bottom-left corner (the last column and the top row cut).
+    void DrawTiles(const Rect& rect, const SpriteTexture& tex, const Pass& pass);
+    // A quad over w x h whole pixels from (left, top) showing as many texels from (tx, ty), one for one.
+    void AddTexelCopy(float left, float top, int w, int h, int tx, int ty, const SpriteTexture& tex,
+                      SDL_Color color);
+    // Sends the texel copies added so far, sampled nearest.
+    void FlushCopies(const SpriteTexture& tex, const Pass& pass);
     void DrawText(Text& text, const Pass& pass);
     static Font* FontOf(Text& text);
     const AtlasGlyph& GlyphOf(const Font& font, const LaidGlyph& g, float pixelScale);

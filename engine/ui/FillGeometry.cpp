@@ -72,6 +72,30 @@ void FillGeometry::Simple(Rect rect, Rect uv, std::vector<UiVertex>& out) {
     Quad(rect, uv, {0, 0}, {1, 1}, out);
 }
 
+bool FillGeometry::Tileable(Rect rect, Vector2 tile) {
+    if (rect.width <= 0 || rect.height <= 0 || !(tile.x > 0) || !(tile.y > 0)) return false;
+    return std::ceil(rect.width / tile.x) * std::ceil(rect.height / tile.y) <= kMaxTiles;
+}
+
+bool FillGeometry::Tiled(Rect rect, Rect uv, Vector2 tile, std::vector<UiVertex>& out) {
+    if (!Tileable(rect, tile)) return false;
+    const float columns = std::ceil(rect.width / tile.x), rows = std::ceil(rect.height / tile.y);
+    for (int j = 0; j < static_cast<int>(rows); ++j) {
+        const float y0 = rect.y + static_cast<float>(j) * tile.y;
+        const float y1 = std::min(rect.yMax(), rect.y + static_cast<float>(j + 1) * tile.y);
+        for (int i = 0; i < static_cast<int>(columns); ++i) {
+            const float x0 = rect.x + static_cast<float>(i) * tile.x;
+            const float x1 = std::min(rect.xMax(), rect.x + static_cast<float>(i + 1) * tile.x);
+            // A whole repeat's share can come out a hair over one, which a renderer may refuse.
+            const float shareX = std::min(1.0f, (x1 - x0) / tile.x),
+                        shareY = std::min(1.0f, (y1 - y0) / tile.y);
+            const Rect shown{uv.x, uv.y, uv.width * shareX, uv.height * shareY};
+            Simple({x0, y0, x1 - x0, y1 - y0}, shown, out);
+        }
+    }
+    return true;
+}
+
 void FillGeometry::Sliced(Rect rect, Rect uv, Vector2 spriteSize, SpriteBorder border,
                           std::vector<UiVertex>& out) {
     float l = border.left, r = border.right, b = border.bottom, t = border.top;

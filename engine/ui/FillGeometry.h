@@ -34,6 +34,13 @@ public:
     // smaller than the borders), edges stretch along, the centre both ways.
     static void Sliced(Rect rect, Rect uv, Vector2 spriteSize, SpriteBorder border,
                        std::vector<UiVertex>& out);
+    // The rect covered by repeats of the texture rectangle, each `tile` large, from the rect's bottom-left
+    // corner; the last column and row are cut at the rect's edges. Nothing when either size is not
+    // positive, or when more than kMaxTiles repeats would be needed (then the caller stretches one).
+    static bool Tiled(Rect rect, Rect uv, Vector2 tile, std::vector<UiVertex>& out);
+    // Whether Tiled draws the rect with tiles of that size.
+    static bool Tileable(Rect rect, Vector2 tile);
+    static constexpr int kMaxTiles = 4096;
     // The filled part of the rect for `amount` in 0..1 (clamped); nothing for 0.
     static void Filled(Rect rect, Rect uv, FillMethod method, int origin, bool clockwise, float amount,
                        std::vector<UiVertex>& out);

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// A sprite drawn in its rect: stretched, 9-sliced, or partly filled (bars, gauges, radial timers), with
-// an optional aspect lock. Without a sprite it is a plain rectangle of its colour. Asks layouts for the
-// sprite's size. The renderer takes the geometry from AppendGeometry.
+// A sprite drawn in its rect: stretched, 9-sliced, repeated at its natural size (a wall of tiles), or
+// partly filled (bars, gauges, radial timers), with an optional aspect lock. Without a sprite it is a plain
+// rectangle of its colour. Asks layouts for the sprite's size. The renderer takes the geometry from
+// AppendGeometry.
 class Image : public Graphic, public ILayoutElement {
 public:
     Image() { NoteRoles(LayoutRoles::kImage); }

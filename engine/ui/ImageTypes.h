@@ -4,8 +4,8 @@
 
 namespace engine {
 
-#define ZV_IMAGE_TYPE_MEMBERS(X) X(Simple, 0) X(Sliced, 1) X(Filled, 3)
-// How an image covers its rect: stretched, 9-sliced, or partly filled.
+#define ZV_IMAGE_TYPE_MEMBERS(X) X(Simple, 0) X(Sliced, 1) X(Tiled, 2) X(Filled, 3)
+// How an image covers its rect: stretched, 9-sliced, repeated at its natural size, or partly filled.
 enum class ImageType : int32_t {
 #define ZV_IMAGE_TYPE_ENUM(name, value) name = value,
     ZV_IMAGE_TYPE_MEMBERS(ZV_IMAGE_TYPE_ENUM)

@@ -32,11 +32,14 @@ CustomerScreenBuilder::Objects CustomerScreenBuilder::Build(SceneBuilder& builde
     street.pivot = {0.5f, 0};
     street.position = {0, 0};
     street.size.y = 330;
+    // Both pictures are one repeat of their pattern, laid side by side across the screen.
     out.street = builder.Picture("Street", root, street, "scene/street");
+    out.street->SetType(engine::ImageType::Tiled);
     Place counter = street;
     counter.size.y = 250;
     counter.position = {0, -10};
     out.counter = builder.Picture("Counter", root, counter, "scene/counter");
+    out.counter->SetType(engine::ImageType::Tiled);
     FollowDaylight(*out.street);
     FollowDaylight(*out.counter);
     builder.Vignette("Vignette", root, 0.45f);

@@ -22,17 +22,18 @@ PreparationScreenBuilder::Objects PreparationScreenBuilder::Build(SceneBuilder& 
     engine::Object* root = &out.panel->gameObject();
     const float bleed = 300;  // reaches the sides of a 21:9 screen
     // The tiles keep their shape: the wall hangs from the top, wide enough for 21:9 and tall enough that
-    // the table hides its lower edge in a square window (1440 high).
+    // the table hides its lower edge in a square window (1440 high). Its picture is one repeat of the
+    // pattern, as tall as the wall, so the wall holds a strip instead of a screenful of texture.
     const float wallWidth = 2800;
     const Place wall = Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, {wallWidth, wallWidth * 700.0f / 1920.0f});
-    builder.Picture("Wall", root, wall, "scene/wall_tiles");
+    builder.Picture("Wall", root, wall, "scene/wall_tiles")->SetType(engine::ImageType::Tiled);
     builder.Tint("WallShade", root, wall, {0.18f, 0.1f, 0.05f, 0.18f});
 
     Place table = Place::Between({0, 0}, {1, 0}, -bleed, 0, -bleed, 0);
     table.pivot = {0.5f, 0};
     table.position = {0, 0};
     table.size.y = 470;
-    builder.Picture("Table", root, table, "scene/prep_table");
+    builder.Picture("Table", root, table, "scene/prep_table")->SetType(engine::ImageType::Tiled);
     // The shelves, fixtures and slots are built into this place (PreparationTableBuilder).
     out.tableObjects = builder.Node("Table", root, Place::Fill());
     out.shelf = builder.Node("JarShelf", root, Place::At({0.5f, 0}, {0.5f, 0.5f}, {0, 790}, {1720, 40}));

@@ -23,28 +23,33 @@ def tiles(d, w, h, size=80):
     return group(parts)
 
 
+# The counter, the street, the table and the wall are each one repeat of their pattern, laid side by side
+# across the screen. A band with an outline runs past the repeat's sides, so only its top and bottom lines
+# show, and a shape that crosses into the next repeat is drawn in both.
+
+
 def counter(d):
-    return group([rect(0, 0, 1920, 60, fill=d.vlin(P["wood_light"], P["wood"], 0, 60), stroke=INK, sw=4),
-                  rect(0, 60, 1920, 240, fill=d.vlin(P["wood"], P["wood_dark"], 60, 300)),
-                  rect(0, 56, 1920, 10, fill=P["brass"])]
-                 + [rect(40 + i * 240, 100, 200, 160, fill="none", rx=10, stroke=P["wood_light"], sw=4) for i in range(8)]
-                 + [poly([(140 + i * 240, 130), (190 + i * 240, 180), (140 + i * 240, 230), (90 + i * 240, 180)], fill=P["tile"], op=0.8) for i in range(8)])
+    return group([rect(-10, 0, 260, 60, fill=d.vlin(P["wood_light"], P["wood"], 0, 60), stroke=INK, sw=4),
+                  rect(0, 60, 240, 240, fill=d.vlin(P["wood"], P["wood_dark"], 60, 300)),
+                  rect(0, 56, 240, 10, fill=P["brass"])]
+                 + [rect(40 + i * 240, 100, 200, 160, fill="none", rx=10, stroke=P["wood_light"], sw=4) for i in (-1, 0)]
+                 + [poly([(140, 130), (190, 180), (140, 230), (90, 180)], fill=P["tile"], op=0.8)])
 
 
 def street(d):
-    return group([rect(0, 0, 1920, 400, fill=d.vlin("#c8b08a", "#9a7a5a", 0, 400))]
-                 + [rect(i * 160 + (j % 2) * 80, j * 50, 150, 44, fill="#b89a72" if (i + j) % 2 else "#a88a64", rx=6) for j in range(8) for i in range(13)])
+    return group([rect(0, 0, 320, 400, fill=d.vlin("#c8b08a", "#9a7a5a", 0, 400))]
+                 + [rect(i * 160 + (j % 2) * 80, j * 50, 150, 44, fill="#b89a72" if (i + j) % 2 else "#a88a64", rx=6) for j in range(8) for i in range(-1, 2)])
 
 
 def prep_table(d):
-    return group([rect(0, 0, 1920, 80, fill=d.vlin("#f2e6d0", "#d8c4a0", 0, 80), stroke=INK, sw=4),
-                  rect(0, 80, 1920, 420, fill=d.vlin(P["wood"], P["wood_dark"], 80, 500)),
-                  rect(0, 76, 1920, 10, fill=P["brass_dark"])]
-                 + [line(0, 120 + i * 70, 1920, 120 + i * 70, P["wood_dark"], 3, 0.5) for i in range(6)])
+    return group([rect(-10, 0, 260, 80, fill=d.vlin("#f2e6d0", "#d8c4a0", 0, 80), stroke=INK, sw=4),
+                  rect(0, 80, 240, 420, fill=d.vlin(P["wood"], P["wood_dark"], 80, 500)),
+                  rect(0, 76, 240, 10, fill=P["brass_dark"])]
+                 + [line(-10, 120 + i * 70, 250, 120 + i * 70, P["wood_dark"], 3, 0.5) for i in range(6)])
 
 
 def wall(d):
-    return tiles(d, 1920, 700, 120)
+    return tiles(d, 240, 700, 120)
 
 
 def samovar_drip(n):
@@ -293,10 +298,12 @@ def tea_spoon(d):
 
 
 DRAWERS = {
-    "wall_tiles": (1920, 700, wall),
-    "counter": (1920, 300, counter),
-    "street": (1920, 400, street),
-    "prep_table": (1920, 500, prep_table),
+    # One repeat each, at the size it has in the scene: the wall is 2800 wide for 1920 of pattern, the
+    # others 2520 wide and as tall as their place on screen.
+    "wall_tiles": (240, 700, wall, (350, 2800 * 700 / 1920)),
+    "counter": (240, 300, counter, (315, 250)),
+    "street": (320, 400, street, (420, 330)),
+    "prep_table": (240, 500, prep_table, (315, 470)),
     "samovar_drip_1": (40, 100, samovar_drip(1)),
     "samovar_drip_2": (40, 100, samovar_drip(2)),
     "samovar_drip_3": (40, 100, samovar_drip(3)),
@@ -363,8 +370,8 @@ for city in cities.CITIES:
 def draw(name):
     if name not in DRAWERS:
         return None
-    w, h, fn = DRAWERS[name]
-    d = Doc(w, h)
+    w, h, fn, *size = DRAWERS[name]
+    d = Doc(w, h, *size)
     d.add(fn(d))
     return d.text()
 

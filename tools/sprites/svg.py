@@ -80,8 +80,11 @@ def dark(c, t=0.35):
 class Doc:
     """One SVG document: a view box, gradient definitions and a body."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, size=None):
         self.w, self.h = w, h
+        # size: the picture's width and height in the scene when they differ from the view box (one repeat
+        # of a pattern, stretched as the whole pattern was)
+        self.size = size
         self.defs = []
         self.body = []
         self.n = 0
@@ -147,10 +150,13 @@ class Doc:
 
     def text(self):
         d = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(self.w)}" height="{f(self.h)}" '
-            f'viewBox="0 0 {f(self.w)} {f(self.h)}">{d}{"".join(self.body)}</svg>\n'
-        )
+        if self.size:
+            w, h = (f"{v:.4f}".rstrip("0").rstrip(".") for v in self.size)
+            dims = f'width="{w}" height="{h}" viewBox="0 0 {f(self.w)} {f(self.h)}" preserveAspectRatio="none"'
+        else:
+            dims = f'width="{f(self.w)}" height="{f(self.h)}" viewBox="0 0 {f(self.w)} {f(self.h)}"'
+        return f'<svg xmlns="http://www.w3.org/2000/svg" {dims}>{d}{"".join(self.body)}</svg>\n'
+
 
 
 # ---- shapes ---------------------------------------------------------------------------------------

@@ -297,6 +297,7 @@ TEST_F(CanvasRenderTest, WhatOpaquePicturesAcrossTheScreenHideIsNeitherDrawnNorR
         float alpha;
         std::vector<Band> covers;
         bool hides;
+        bool tiled = false;  // the covers repeat their picture across the band
     };
     const Case cases[] = {
         {"opaque, whole screen", "#ff0000", false, 1, {{0, 360, 640}}, true},
@@ -307,6 +308,8 @@ TEST_F(CanvasRenderTest, WhatOpaquePicturesAcrossTheScreenHideIsNeitherDrawnNorR
         {"two bands meeting over the screen", "#ff0000", false, 1, {{0, 200, 640}, {150, 210, 640}}, true},
         {"a band across the bottom, over the picture", "#ff0000", false, 1, {{0, 70, 640}}, true},
         {"a band across the bottom, part of the picture out", "#ff0000", false, 1, {{0, 40, 640}}, false},
+        {"opaque repeats across the whole screen", "#ff0000", false, 1, {{0, 360, 640}}, true, true},
+        {"repeats transparent in parts", "#ff0000", true, 1, {{0, 360, 640}}, false, true},
     };
     SpriteCache& sprites = backend_->sprites();
     int index = 0;
@@ -329,7 +332,12 @@ TEST_F(CanvasRenderTest, WhatOpaquePicturesAcrossTheScreenHideIsNeitherDrawnNorR
                 auto* cover = Place("Cover", canvas, 0, b.y, b.width, b.height)->AddComponent<Image>();
                 cover->SetSprite(sprites.Find(coverId));
                 cover->SetColor({1, 1, 1, c.alpha});
-                sprites.Get(coverId, b.width, b.height);  // in the cache already: only the rest is counted
+                if (c.tiled) cover->SetType(ImageType::Tiled);
+                // In the cache already: only the rest is counted.
+                if (c.tiled)
+                    sprites.Get(coverId, 64, 64);
+                else
+                    sprites.Get(coverId, b.width, b.height);
             }
         });
         const uint64_t before = sprites.picturesRasterised();
@@ -459,6 +467,65 @@ TEST_F(CanvasRenderTest, BarsFilledPartWayAndPicturesAPixelOffAreCopiedTexelForT
         }
     }
     EXPECT_EQ(sprites.texturesCreated(), made);
+}
+
+TEST_F(CanvasRenderTest, ATiledImageIsOnePictureCopiedSideBySideFromItsBottomLeft) {
+    struct Case {
+        const char* id;
+        float x, scale;
+        bool resized;  // drawn at a new size of a picture held at another, which stands in meanwhile
+    };
+    // At a scale that is no whole number of pixels per repeat, each repeat still lands on whole pixels.
+    for (const Case c : {Case{"ui/tile_1", 20.4f, 1, false}, Case{"ui/tile_2", 33.7f, 1.37f, false},
+                         Case{"ui/tile_1", 33.7f, 1.37f, true}}) {
+        // A repeat 10 x 16: red in its first three columns, blue after, green across its top four rows.
+        std::ofstream(folder_ / "sprites" / (std::string(c.id) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="16" viewBox="0 0 10 16">)"
+            << R"(<rect x="0" y="0" width="10" height="16" fill="#0000ff"/>)"
+            << R"(<rect x="0" y="0" width="3" height="16" fill="#ff0000"/>)"
+            << R"(<rect x="0" y="0" width="10" height="4" fill="#00ff00"/></svg>)";
+        SpriteCache& sprites = backend_->sprites();
+        HeadlessWorld world;
+        world.BuildScene([&](Scene&) {
+            Object* canvas = Object::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+            Object* scaled = Place("Scaled", canvas, 0, 0, 640, 360);
+            scaled->transform().SetLocalScale({c.scale, c.scale, 1});
+            // 4.7 repeats across, 1.5 up.
+            auto* image = Place("Tiles", scaled, c.x, 10, 47, 24)->AddComponent<Image>();
+            image->SetSprite(sprites.Find(c.id));
+            image->SetType(ImageType::Tiled);
+        });
+        const uint64_t rasterised = sprites.picturesRasterised();
+        const Png png(Render(world));
+        ASSERT_TRUE(png.ok());
+        const int left = static_cast<int>(std::round(c.x * c.scale));
+        const int right = static_cast<int>(std::round((c.x + 47) * c.scale));
+        const int pitch = static_cast<int>(std::round(10 * c.scale));
+        const int row = static_cast<int>(std::round(10 * c.scale)) + 2;  // low in the first row of repeats
+        if (c.resized) {
+            EXPECT_EQ(sprites.picturesRasterised(), rasterised);
+            EXPECT_THAT(png.At(left, row), IsColor(255, 0, 0, 8));
+            EXPECT_THAT(png.At(right - 1, row), ::testing::Not(IsColor(0, 0, 0, 8)));
+            continue;
+        }
+        EXPECT_EQ(sprites.picturesRasterised() - rasterised, 1u) << c.scale;
+        EXPECT_THAT(png.At(left, row), IsColor(255, 0, 0, 8)) << c.scale;
+        EXPECT_THAT(png.At(left - 1, row), IsColor(0, 0, 0, 8)) << c.scale;
+        EXPECT_THAT(png.At(right, row), IsColor(0, 0, 0, 8)) << c.scale;
+        for (int x = left + pitch; x < right; ++x) {
+            const Rgba at = png.At(x, row), first = png.At(left + (x - left) % pitch, row);
+            EXPECT_THAT(at, IsColor(first.r, first.g, first.b, 0)) << "column " << x << " at " << c.scale;
+        }
+        if (c.scale == 1) {
+            // The repeats stand on the bottom edge: the first shows its green top, the cut one above only
+            // its lower rows.
+            EXPECT_THAT(png.At(left + 5, 24), IsColor(0, 255, 0, 8));
+            EXPECT_THAT(png.At(left + 5, 33), IsColor(0, 0, 255, 8));
+            EXPECT_THAT(png.At(left + 5, 34), IsColor(0, 0, 0, 8));
+        }
+    }
 }
 
 }  // namespace

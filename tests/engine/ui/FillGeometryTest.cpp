@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/ui/FillGeometry.h"
@@ -124,6 +125,32 @@ TEST(FillGeometry, SlicedKeepsCornersAndShrinksThemWhenTooSmall) {
     FillGeometry::Sliced({0, 0, 10, 50}, {0, 0, 1, 1}, {40, 40}, border, v);
     EXPECT_NEAR(Area(v), 500, 1e-2f);  // corners of 5 each, no middle column
     EXPECT_EQ(v.size(), 6u * 6u);
+}
+
+TEST(FillGeometry, TiledRepeatsFromTheBottomLeftAndCutsTheFarEdges) {
+    std::vector<UiVertex> v;
+    // 2.5 repeats across, 1.5 up, of a sprite that is the right half of its sheet.
+    ASSERT_TRUE(FillGeometry::Tiled({10, 20, 100, 60}, {0.5f, 0, 0.5f, 1}, {40, 40}, v));
+    ASSERT_EQ(v.size(), 6u * 6u);
+    EXPECT_NEAR(Area(v), 6000, 1e-2f);
+    auto corners = [&](size_t quad) {  // bottom-left and top-right, position and texture coordinate
+        const UiVertex& bl = v[quad * 6];
+        const UiVertex& tr = v[quad * 6 + 2];
+        return std::array<float, 8>{bl.position.x, bl.position.y, tr.position.x, tr.position.y,
+                                    bl.uv.x,       bl.uv.y,       tr.uv.x,       tr.uv.y};
+    };
+    EXPECT_EQ(corners(0), (std::array<float, 8>{10, 20, 50, 60, 0.5f, 0, 1, 1}));
+    EXPECT_EQ(corners(2), (std::array<float, 8>{90, 20, 110, 60, 0.5f, 0, 0.75f, 1}));  // half a repeat
+    EXPECT_EQ(corners(5), (std::array<float, 8>{90, 60, 110, 80, 0.5f, 0, 0.75f, 0.5f}));
+    // Repeats that fit exactly leave no empty column.
+    v.clear();
+    ASSERT_TRUE(FillGeometry::Tiled({-300, 0, 2520, 250}, {0, 0, 1, 1}, {2520.0f / 8, 250}, v));
+    EXPECT_EQ(v.size(), 8u * 6u);
+    // Too many repeats, or none to make: nothing, and the caller stretches one picture instead.
+    v.clear();
+    EXPECT_FALSE(FillGeometry::Tiled({0, 0, 1000, 1000}, {0, 0, 1, 1}, {1, 1}, v));
+    EXPECT_FALSE(FillGeometry::Tiled({0, 0, 100, 100}, {0, 0, 1, 1}, {0, 40}, v));
+    EXPECT_TRUE(v.empty());
 }
 
 TEST(FillGeometry, PreserveAspectFitsInsideByThePivot) {
