@@ -723,13 +723,10 @@ SDL_FRect CanvasRenderer::SnappedRect(const Matrix3x2& world, const Rect& rect) 
 
 void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
     geometry_.clear();
+    image.AppendGeometry(geometry_);
+    if (geometry_.empty()) return;
     Vector2 tile;
     const bool tiled = TileOf(image, pass.frame.rect, pass.frame.world, tile);
-    if (tiled)
-        FillGeometry::Tiled(pass.frame.rect, image.sprite()->uv, tile, geometry_);
-    else
-        image.AppendGeometry(geometry_);
-    if (geometry_.empty()) return;
     const Sprite* sprite = image.sprite();
     if (!sprite) {
         Submit(nullptr, {}, pass);
@@ -783,6 +780,11 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         Submit(tex.texture, tex, pass, true, &at);
     } else {
         if (tex.part || (whole && nearSize)) PartGeometry(image, pass, tex);
+        if (tiled) {
+            // Turned, or drawn from another size while its own is made: each repeat scaled.
+            geometry_.clear();
+            FillGeometry::Tiled(pass.frame.rect, sprite->uv, tile, geometry_);
+        }
         Submit(tex.texture, tex, pass, tex.part || (whole && (ownSize || nearSize)));
     }
     const std::string& shine = MaterialEffects::Names().shineLocation;

@@ -50,7 +50,6 @@ void Image::AppendGeometry(std::vector<UiVertex>& out) const {
         FillGeometry::Sliced(rect, uv, sprite_->size(), sprite_->border, out);
         return;
     }
-    if (type_ == ImageType::Tiled && sprite_ && FillGeometry::Tiled(rect, uv, sprite_->size(), out)) return;
     if (preserveAspect_ && sprite_)
         rect = FillGeometry::PreserveAspect(rect, transform().pivot(), sprite_->size());
     if (type_ == ImageType::Filled) {

@@ -35,7 +35,9 @@ public:
     void SetPreserveAspect(bool value);
 
     // Appends the triangles to draw, in this graphic's local space, with texture coordinates of the sprite
-    // (0..1 over the whole rect when there is no sprite).
+    // (0..1 over the whole rect when there is no sprite). A tiled image is one stretched quad here: the
+    // renderer lays its repeats, each a whole number of pixels (FillGeometry::Tiled), and stretches the one
+    // quad when they would be too many.
     void AppendGeometry(std::vector<UiVertex>& out) const;
 
     float preferredWidth() const override { return sprite_ ? sprite_->width : 0; }
