@@ -77,6 +77,14 @@ bool Upright(const Matrix3x2& m) {
     return m.b == 0 && m.c == 0;
 }
 
+// The texture coordinate that makes SDL take texel `at` of `size` (positions count in whole texels).
+// SDL's software renderer cuts coordinates down to whole texels: a quarter texel in keeps the cut on the
+// texel meant, and nearest sampling takes the same one. SDL refuses coordinates past 1, and the far edge is
+// exact there.
+float TexelCoordinate(float at, int size) {
+    return std::min(1.0f, (at + 0.25f) / static_cast<float>(std::max(1, size)));
+}
+
 // Whether the sprite's texture can be laid on screen as it is: the sprite is its whole file (not a part of
 // a sheet), drawn upright and mirrored neither way.
 bool LaidAsItIs(const Sprite& sprite, const Matrix3x2& m) {
@@ -545,10 +553,8 @@ void CanvasRenderer::AlignTexels(const SpriteTexture& tex, const SDL_FRect& pict
     for (size_t i = first; i < vertices_.size(); ++i) {
         SDL_Vertex& v = vertices_[i];
         v.position = {std::min(v.position.x, picture.x + w), std::min(v.position.y, picture.y + h)};
-        // SDL cuts texture coordinates down to whole texels; a quarter texel in keeps the cut on the texel
-        // meant, and nearest sampling takes the same one. SDL takes none past the texture's edge.
-        v.tex_coord = {std::min(1.0f, (v.position.x - picture.x + 0.25f) / w),
-                       std::min(1.0f, (v.position.y - picture.y + 0.25f) / h)};
+        v.tex_coord = {TexelCoordinate(v.position.x - picture.x, tex.width),
+                       TexelCoordinate(v.position.y - picture.y, tex.height)};
     }
 }
 
@@ -889,13 +895,8 @@ void CanvasRenderer::DrawTiles(const Rect& rect, const SpriteTexture& tex, const
 
 void CanvasRenderer::AddTexelCopy(float left, float top, int w, int h, int tx, int ty,
                                   const SpriteTexture& tex, SDL_Color color) {
-    // SDL's software renderer takes a quad's texels from its texture coordinates cut down to whole texels:
-    // each names the texels it covers a quarter texel in (SDL refuses coordinates past 1, and the far edge
-    // is exact), so it is a copy of as many texels as it covers pixels, never a stretch, which would
-    // relink the texture's blit.
-    auto coordinate = [](int at, int size) {
-        return std::min(1.0f, (static_cast<float>(at) + 0.25f) / static_cast<float>(size));
-    };
+    // As many texels as pixels covered: a copy, never a stretch, which would relink the texture's blit.
+    auto coordinate = [](int at, int size) { return TexelCoordinate(static_cast<float>(at), size); };
     const float u0 = coordinate(tx, tex.width), u1 = coordinate(tx + w, tex.width);
     const float v0 = coordinate(ty, tex.height), v1 = coordinate(ty + h, tex.height);
     const float right = left + static_cast<float>(w), bottom = top + static_cast<float>(h);
