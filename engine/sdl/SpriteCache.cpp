@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/sdl/LinearStretch.h"
 #include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/TextureEffects.h"
 #include "engine/ui/FillGeometry.h"
@@ -47,6 +48,10 @@ constexpr float kNearEnough = 0.1f;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
 constexpr size_t kBandPixels = 256 * 1024;
 constexpr size_t kMaxBands = 8;
+// A sliced picture is composed from its parts in smaller bands: each band rasterises only the small
+// source again, and the bands in flight on all the workers then hold a fraction of the picture.
+constexpr size_t kSlicedBandPixels = 64 * 1024;
+constexpr size_t kMaxSlicedBands = 32;
 // Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
 constexpr size_t kTrimBytes = size_t{4} << 20;
 // A small picture held a pixel off the size asked for stands in for that size: something that moves by
@@ -203,13 +208,13 @@ std::optional<SpriteCache::DiskRead> SpriteCache::OpenOnDisk(Entry& e, Size size
     return read;
 }
 
-void SpriteCache::ReadFromDisk() {
-    for (DiskRead& read : reads_)
-        if (!FindLevel(*read.entry, read.size)) ReadLevel(read);  // one that fails is rasterised where met
+void SpriteCache::ReadFromDisk(bool putBands) {
+    for (DiskRead& read : reads_)  // one that fails is rasterised where met
+        if (!FindLevel(*read.entry, read.size)) ReadLevel(read, putBands);
     reads_.clear();
 }
 
-SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read) {
+SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read, bool putBands) {
     const RasterKey& key = read.key;
     // Band by band into the texture: a streaming texture would keep a copy of the whole picture.
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -217,6 +222,8 @@ SpriteCache::Level* SpriteCache::ReadLevel(DiskRead& read) {
     if (!texture) return nullptr;
     const bool whole = disk_->Read(key, read.found, [&](int row, int rows, const uint8_t* pixels) {
         const SDL_Rect band{0, row, key.rasterWidth(), rows};
+        // The workers' bands done meanwhile go in too, or all of them would wait for the whole read.
+        if (putBands) PutFinished(false);
         return SDL_UpdateTexture(texture, &band, pixels, key.rasterWidth() * 4) == 0;
     });
     if (!whole) {
@@ -431,11 +438,14 @@ SpriteCache::Level* SpriteCache::FindLevel(Entry& e, Size size) {
     return nullptr;
 }
 
-SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBorder& border) const {
-    if (size.sliceWidth == 0) return Rasterise(e, size);
-    SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0});
+SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBorder& border, int rowFrom,
+                                      int rowTo, const std::string* svgText) const {
+    if (rowTo < 0) rowTo = size.rasterHeight();
+    if (size.sliceWidth == 0) return Rasterise(e, size, rowFrom, rowTo, svgText);
+    SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0}, 0, -1, svgText);
     if (!source) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, rowTo - rowFrom, 32, SDL_PIXELFORMAT_RGBA32);
     if (out) {
         // The nine parts as the image geometry would draw them, in pixels (rows counted from the bottom),
         // each stretched into place once here instead of on every frame.
@@ -464,8 +474,7 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
             SDL_Rect to{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
             to.w = static_cast<int>(std::lround(x1)) - to.x;
             to.h = static_cast<int>(std::lround(dh - y0)) - to.y;
-            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_SoftStretchLinear(source, &from, out, &to);
+            LinearStretch::Rows(*source, from, *out, rowFrom, to);
         }
     }
     SDL_FreeSurface(source);
@@ -566,7 +575,7 @@ void SpriteCache::Prefetch(std::span<const SpriteRequest> requests) {
     const size_t incoming = QueueMissing(requests, false);
     if (jobs_.size() < 2) {  // one picture is drawn as fast where it is met
         jobs_.clear();
-        ReadFromDisk();
+        ReadFromDisk(false);
         return;
     }
     RunJobs();
@@ -588,8 +597,9 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
     // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
     // rasterised side by side.
     const size_t pixels = static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight());
-    const int bands =
-        size.sliceWidth == 0 ? static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, kMaxBands)) : 1;
+    const bool sliced = size.sliceWidth > 0;
+    const int bands = static_cast<int>(std::clamp<size_t>(pixels / (sliced ? kSlicedBandPixels : kBandPixels),
+                                                          1, sliced ? kMaxSlicedBands : kMaxBands));
     // The bands share one reading of the file.
     std::shared_ptr<const std::string> text;
     if (bands > 1)
@@ -614,7 +624,7 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
 
 void SpriteCache::RunJobs() {
     StartJobs(false);
-    ReadFromDisk();  // while the bands are rasterised, as are the pictures kept on disk
+    ReadFromDisk(true);  // while the bands are rasterised, as are the pictures kept on disk
     FinishJobs();
 }
 
@@ -624,15 +634,20 @@ void SpriteCache::StartJobs(bool texturesFirst) {
     // is done, so only the bands in flight are held beside the textures.
     workers_ = std::make_unique<Workers>();
     workers_->done.reserve(jobs_.size());
+    workers_->ready.reserve(jobs_.size());
+    workers_->early.reserve(jobs_.size());
     const size_t count =
         std::min<size_t>(jobs_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // A large texture costs milliseconds of page faults: made while the bands are rasterised when this
     // thread waits for them anyway, else before the workers fault in their own memory (which slows it).
-    auto makeTextures = [this] {
+    auto makeTextures = [this, texturesFirst] {
         for (Job& j : jobs_)
-            if (j.bands > 1)
+            if (j.bands > 1) {
                 j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               j.size.rasterWidth(), j.size.rasterHeight());
+                j.textureMade = true;
+                if (!texturesFirst) PutFinished(false);
+            }
     };
     if (texturesFirst) makeTextures();
     // Starting a thread waits for the memory of those running already: one thread starts the rest.
@@ -650,9 +665,7 @@ void SpriteCache::Work() {
     Workers& w = *workers_;
     for (size_t i = w.next++; i < jobs_.size(); i = w.next++) {
         Job& j = jobs_[i];
-        const bool whole = j.rowFrom == 0 && j.rowTo == j.size.rasterHeight();
-        j.surface = whole ? MakeSurface(*j.entry, j.size, j.border)
-                          : Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
+        j.surface = MakeSurface(*j.entry, j.size, j.border, j.rowFrom, j.rowTo, j.svgText.get());
         if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         j.opaque = j.surface && Opaque(j.surface);
         CopyBand(j);
@@ -664,20 +677,33 @@ void SpriteCache::Work() {
     }
 }
 
+void SpriteCache::PutFinished(bool wait) {
+    Workers& w = *workers_;
+    w.ready.clear();
+    {
+        std::unique_lock<std::mutex> lock(w.mutex);
+        if (wait) w.doneChanged.wait(lock, [&] { return !w.done.empty(); });
+        w.ready.swap(w.done);
+    }
+    w.taken += w.ready.size();
+    // A band that beats its picture's texture waits for it; the others go in at once.
+    w.early.insert(w.early.end(), w.ready.begin(), w.ready.end());
+    size_t stillEarly = 0;
+    for (size_t k : w.early) {
+        const Job& first = jobs_[jobs_[k].first];
+        if (first.bands > 1 && !first.textureMade)
+            w.early[stillEarly++] = k;
+        else
+            PutBand(k);
+    }
+    w.early.resize(stillEarly);
+}
+
 void SpriteCache::FinishJobs() {
     if (!workers_) return;
     Workers& w = *workers_;
-    std::vector<size_t> ready;
-    ready.reserve(jobs_.size());
-    for (size_t finished = 0; finished < jobs_.size(); finished += ready.size()) {
-        ready.clear();
-        {
-            std::unique_lock<std::mutex> lock(w.mutex);
-            w.doneChanged.wait(lock, [&] { return !w.done.empty(); });
-            ready.swap(w.done);
-        }
-        for (size_t k : ready) PutBand(k);
-    }
+    while (w.taken < jobs_.size()) PutFinished(true);
+    if (!w.early.empty()) PutFinished(false);
     for (std::thread& t : w.threads) t.join();
     workers_.reset();
     jobs_.clear();

@@ -199,6 +199,7 @@ private:
         // go into, how many bands there are and are still due, whether all are opaque, and the first
         // failure.
         SDL_Texture* texture = nullptr;
+        bool textureMade = false;  // (or failed to be)
         int bands = 0;
         int bandsLeft = 0;
         bool allOpaque = true;
@@ -244,12 +245,16 @@ private:
     // when none are under way).
     void StartJobs(bool texturesFirst);
     void FinishJobs();
+    // Puts the bands finished so far in place (first waiting for one, with `wait`).
+    void PutFinished(bool wait);
     void Work();
     void PutBand(size_t job);
     // The level of a picture whose bands are all in (or the warning of one that failed).
     void FinishPicture(Job& first);
-    // The picture at `size`: rasterised, or for a slice size composed from the nine parts.
-    SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border) const;
+    // Rows rowFrom..rowTo (all by default) of the picture at `size`: rasterised, or for a slice size
+    // composed from the nine parts.
+    SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border, int rowFrom = 0,
+                             int rowTo = -1, const std::string* svgText = nullptr) const;
     SpriteTexture Upload(SDL_Surface* surface, int pad);
     // A texture just made (nullptr: none), set up for drawing and counted.
     SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
@@ -267,10 +272,11 @@ private:
     };
     // The disk cache's file for the entry at `size`, opened; none when it holds none (or a damaged one).
     std::optional<DiskRead> OpenOnDisk(Entry& entry, Size size);
-    // The level read from an opened file (nullptr when it ends early).
-    Level* ReadLevel(DiskRead& read);
+    // The level read from an opened file (nullptr when it ends early); with `putBands`, the bands the
+    // workers finish meanwhile are put in place as it reads.
+    Level* ReadLevel(DiskRead& read, bool putBands = false);
     // The prefetched pictures found on disk, read into their textures.
-    void ReadFromDisk();
+    void ReadFromDisk(bool putBands);
     // Hands a rasterised picture to the disk cache.
     void Keep(Entry& entry, Size size, const SDL_Surface* surface, bool opaque);
     // A worker writes its band's rows to the picture on its way to the disk cache.
@@ -291,6 +297,11 @@ private:
         std::mutex mutex;
         std::condition_variable doneChanged;
         std::vector<size_t> done;
+        // This thread's own: the bands last taken from `done`, those taken before their picture's texture
+        // was made, and how many were taken in all.
+        std::vector<size_t> ready;
+        std::vector<size_t> early;
+        size_t taken = 0;
         std::vector<std::thread> threads;
     };
     std::unique_ptr<Workers> workers_;

@@ -179,6 +179,38 @@ TEST_F(SpriteCacheTest, SlicedPictureIsComposedAtTheDrawnSize) {
     EXPECT_NE(t.texture, cache.Get("ui/red", 300, 90).texture);
 }
 
+TEST_F(SpriteCacheTest, ALargeSlicedPictureComposedInBandsMatchesItComposedWhole) {
+    // A rim and a gradient, so every one of the nine parts shows; two files of the same content.
+    for (const char* id : {"ui/frame_whole", "ui/frame_bands"})
+        std::ofstream(folder_ / "sprites" / (std::string(id) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="80" viewBox="0 0 100 80">)"
+            << R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fdf4e2"/>)"
+            << R"(<stop offset="1" stop-color="#8a5f14"/></linearGradient></defs><rect x="3" y="3" width="94")"
+            << R"svg( height="74" rx="14" fill="url(#g)" stroke="#2a170c" stroke-width="4"/></svg>)svg";
+    auto sliced = [](const char* id) {
+        SpriteRequest r;
+        r.id = id;
+        r.pixelWidth = 1100;
+        r.pixelHeight = 700;
+        r.sliceScale = 1.25f;
+        r.border = {20, 20, 20, 20};
+        return r;
+    };
+    SpriteCache& cache = backend_->sprites();
+    const SpriteTexture whole = cache.Get(sliced("ui/frame_whole"));
+    SpriteRequest requests[2] = {sliced("ui/frame_bands"), {}};
+    requests[1].id = "ui/white";
+    requests[1].pixelWidth = requests[1].pixelHeight = 64;
+    cache.Prefetch(requests);
+    const uint64_t made = cache.texturesCreated();
+    const SpriteTexture bands = cache.Get(sliced("ui/frame_bands"));
+    EXPECT_EQ(cache.texturesCreated(), made);  // the prefetch made it
+    ASSERT_EQ(bands.width, 1100);
+    ASSERT_EQ(bands.height, 700);
+    SDL_Renderer* r = backend_->window().renderer();
+    EXPECT_EQ(Shown(r, whole.texture), Shown(r, bands.texture));
+}
+
 TEST_F(SpriteCacheTest, MemoryStaysWithinTheBudgetAndOldSizesGoAfterAResize) {
     SpriteCache& cache = backend_->sprites();
     cache.Clear();
