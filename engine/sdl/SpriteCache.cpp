@@ -45,13 +45,13 @@ constexpr uint64_t kSettleFrames = 8;
 // about 5% a side) is drawn scaled instead of rasterising another: an animation that breathes or sways
 // settles on a few pictures instead of one every few frames.
 constexpr float kNearEnough = 0.1f;
-// Pictures larger than this many pixels are rasterised in bands of about this size, several at once.
-constexpr size_t kBandPixels = 256 * 1024;
-constexpr size_t kMaxBands = 8;
-// A sliced picture is composed from its parts in smaller bands: each band rasterises only the small
-// source again, and the bands in flight on all the workers then hold a fraction of the picture.
-constexpr size_t kSlicedBandPixels = 64 * 1024;
-constexpr size_t kMaxSlicedBands = 32;
+// Pictures larger than this many pixels are rasterised in bands of about this size, several at once: small
+// enough that the bands in flight on all the workers hold a fraction of the picture. (A sliced picture's
+// bands each compose from the small source, rasterised again for each.)
+constexpr size_t kBandPixels = 64 * 1024;
+constexpr size_t kMaxBands = 32;
+// Pictures at least this large are kept by the disk cache, when there is one.
+constexpr size_t kKeepPixels = 256 * 1024;
 // Rasterising at least this many bytes of pictures at once gives the freed memory back afterwards.
 constexpr size_t kTrimBytes = size_t{4} << 20;
 // A small picture held a pixel off the size asked for stands in for that size: something that moves by
@@ -185,7 +185,7 @@ void SpriteCache::FlushDiskCache() {
 
 bool SpriteCache::Keepable(const Entry& e, Size size) const {
     return disk_ && e.svg && size.sliceWidth == 0 &&
-           static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight()) >= kBandPixels;
+           static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight()) >= kKeepPixels;
 }
 
 bool SpriteCache::KeyOf(Entry& e, Size size, RasterKey& key) {
@@ -597,9 +597,7 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
     // A large picture (a backdrop) is the longest job of a new screen: cut it into bands of rows
     // rasterised side by side.
     const size_t pixels = static_cast<size_t>(size.rasterWidth()) * static_cast<size_t>(size.rasterHeight());
-    const bool sliced = size.sliceWidth > 0;
-    const int bands = static_cast<int>(std::clamp<size_t>(pixels / (sliced ? kSlicedBandPixels : kBandPixels),
-                                                          1, sliced ? kMaxSlicedBands : kMaxBands));
+    const int bands = static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, kMaxBands));
     // The bands share one reading of the file.
     std::shared_ptr<const std::string> text;
     if (bands > 1)
