@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,18 @@ struct Axis {
     }
 };
 
+// The two source pixels a sample blends, in the source's coordinates, and the weight of the second.
+struct Taps {
+    int near = 0;
+    int far = 0;
+    int weight = 0;
+};
+
+Taps TapsOf(Sample sample, int origin, int length) {
+    return {origin + std::min(sample.index, length - 1), origin + std::min(sample.index + 1, length - 1),
+            sample.weight};
+}
+
 const uint8_t* PixelAt(const SDL_Surface& s, int x, int y) {
     return static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch + x * 4;
 }
@@ -65,29 +78,32 @@ void LinearStretch::Rows(const SDL_Surface& source, const SDL_Rect& from, SDL_Su
     const Axis across(from.w, to.w), down(from.h, to.h);
     const int firstRow = std::max(0, bandTop - to.y), lastRow = std::min(to.h, bandTop + band.h - to.y);
     const int firstColumn = std::max(0, -to.x), lastColumn = std::min(to.w, band.w - to.x);
+    if (firstRow >= lastRow || firstColumn >= lastColumn) return;
+    // Every row samples the same columns: worked out once.
+    std::vector<Taps> columns;
+    columns.reserve(static_cast<size_t>(lastColumn - firstColumn));
+    for (int j = firstColumn; j < lastColumn; ++j)
+        columns.push_back(TapsOf(across.At(j, from.w, to.w), from.x, from.w));
     for (int i = firstRow; i < lastRow; ++i) {
-        const Sample row = down.At(i, from.h, to.h);
-        const int upper = from.y + row.index, lower = from.y + std::min(row.index + 1, from.h - 1);
-        const int rowWeight = row.weight, upperWeight = kOne - rowWeight;
-        auto* out =
-            static_cast<uint8_t*>(band.pixels) + static_cast<ptrdiff_t>(to.y + i - bandTop) * band.pitch;
-        for (int j = firstColumn; j < lastColumn; ++j) {
-            const Sample column = across.At(j, from.w, to.w);
-            const int left = from.x + std::min(column.index, from.w - 1);
-            const int right = from.x + std::min(column.index + 1, from.w - 1);
-            const int rightWeight = column.weight, leftWeight = kOne - rightWeight;
-            const uint8_t* a = PixelAt(source, left, upper);
-            const uint8_t* b = PixelAt(source, right, upper);
-            const uint8_t* c = PixelAt(source, left, lower);
-            const uint8_t* d = PixelAt(source, right, lower);
-            uint8_t* o = out + (to.x + j) * 4;
+        const Taps row = TapsOf(down.At(i, from.h, to.h), from.y, from.h);
+        const int upperWeight = kOne - row.weight;
+        auto* out = static_cast<uint8_t*>(band.pixels) +
+                    static_cast<ptrdiff_t>(to.y + i - bandTop) * band.pitch +
+                    static_cast<ptrdiff_t>(to.x + firstColumn) * 4;
+        for (const Taps& column : columns) {
+            const int leftWeight = kOne - column.weight;
+            const uint8_t* a = PixelAt(source, column.near, row.near);
+            const uint8_t* b = PixelAt(source, column.far, row.near);
+            const uint8_t* c = PixelAt(source, column.near, row.far);
+            const uint8_t* d = PixelAt(source, column.far, row.far);
             for (int k = 0; k < 4; ++k) {
                 // Down first, then across, with the rounding of SDL's SSE path (none in between).
-                const int l = a[k] * upperWeight + c[k] * rowWeight;
-                const int r = b[k] * upperWeight + d[k] * rowWeight;
-                o[k] = static_cast<uint8_t>(
-                    std::min(255, (l * leftWeight + r * rightWeight) >> (2 * kPrecision)));
+                const int l = a[k] * upperWeight + c[k] * row.weight;
+                const int r = b[k] * upperWeight + d[k] * row.weight;
+                out[k] = static_cast<uint8_t>(
+                    std::min(255, (l * leftWeight + r * column.weight) >> (2 * kPrecision)));
             }
+            out += 4;
         }
     }
 }

@@ -438,12 +438,38 @@ SpriteCache::Level* SpriteCache::FindLevel(Entry& e, Size size) {
     return nullptr;
 }
 
-SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBorder& border, int rowFrom,
-                                      int rowTo, const std::string* svgText) const {
-    if (rowTo < 0) rowTo = size.rasterHeight();
-    if (size.sliceWidth == 0) return Rasterise(e, size, rowFrom, rowTo, svgText);
-    SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0}, 0, -1, svgText);
+SpriteCache::SliceSource::~SliceSource() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBorder& border) const {
+    if (size.sliceWidth == 0) return Rasterise(e, size);
+    SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0});
     if (!source) return nullptr;
+    SDL_Surface* out = Compose(e, size, border, *source, 0, size.rasterHeight());
+    SDL_FreeSurface(source);
+    return out;
+}
+
+SDL_Surface* SpriteCache::MakeBand(const Job& j) const {
+    if (j.size.sliceWidth == 0) return Rasterise(*j.entry, j.size, j.rowFrom, j.rowTo, j.svgText.get());
+    if (!j.sliceSource) return MakeSurface(*j.entry, j.size, j.border);
+    // The first band to get here rasterises the source for all of them; the others wait for it.
+    SliceSource& source = *j.sliceSource;
+    std::call_once(source.once, [&] {
+        source.surface =
+            Rasterise(*j.entry, {j.size.sliceWidth, j.size.sliceHeight, 0, 0}, 0, -1, j.svgText.get());
+        if (!source.surface) source.error = SDL_GetError();
+    });
+    if (!source.surface) {
+        SDL_SetError("%s", source.error.c_str());
+        return nullptr;
+    }
+    return Compose(*j.entry, j.size, j.border, *source.surface, j.rowFrom, j.rowTo);
+}
+
+SDL_Surface* SpriteCache::Compose(const Entry& e, Size size, const SpriteBorder& border,
+                                  const SDL_Surface& source, int rowFrom, int rowTo) {
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, size.width, rowTo - rowFrom, 32, SDL_PIXELFORMAT_RGBA32);
     if (out) {
@@ -465,7 +491,7 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
                 u0 = std::min(u0, parts[k].uv.x), u1 = std::max(u1, parts[k].uv.x);
                 v0 = std::min(v0, parts[k].uv.y), v1 = std::max(v1, parts[k].uv.y);
             }
-            const auto sw = static_cast<float>(source->w), sh = static_cast<float>(source->h);
+            const auto sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
             const auto dh = static_cast<float>(size.height);
             SDL_Rect from{static_cast<int>(std::lround(u0 * sw)),
                           static_cast<int>(std::lround((1 - v1) * sh)), 0, 0};
@@ -474,10 +500,9 @@ SDL_Surface* SpriteCache::MakeSurface(const Entry& e, Size size, const SpriteBor
             SDL_Rect to{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
             to.w = static_cast<int>(std::lround(x1)) - to.x;
             to.h = static_cast<int>(std::lround(dh - y0)) - to.y;
-            LinearStretch::Rows(*source, from, *out, rowFrom, to);
+            LinearStretch::Rows(source, from, *out, rowFrom, to);
         }
     }
-    SDL_FreeSurface(source);
     return out;
 }
 
@@ -604,6 +629,8 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
         if (auto read = Files::ReadText(e.path)) text = std::make_shared<const std::string>(std::move(*read));
     std::shared_ptr<RasterDiskCache::Pending> keep;
     if (RasterKey key; Keepable(e, size) && KeyOf(e, size, key)) keep = disk_->Begin(key);
+    std::shared_ptr<SliceSource> source;
+    if (bands > 1 && size.sliceWidth > 0) source = std::make_shared<SliceSource>();
     const size_t first = jobs_.size();
     for (int band = 0; band < bands; ++band) {
         Job& j = jobs_.emplace_back();
@@ -615,6 +642,7 @@ void SpriteCache::QueueBands(Entry& e, const SpriteRequest& r, Size size) {
         j.rowTo = size.rasterHeight() * (band + 1) / bands;
         j.svgText = text;
         j.keep = keep;
+        j.sliceSource = source;
         j.first = first;
     }
     jobs_[first].bands = jobs_[first].bandsLeft = bands;
@@ -663,7 +691,7 @@ void SpriteCache::Work() {
     Workers& w = *workers_;
     for (size_t i = w.next++; i < jobs_.size(); i = w.next++) {
         Job& j = jobs_[i];
-        j.surface = MakeSurface(*j.entry, j.size, j.border, j.rowFrom, j.rowTo, j.svgText.get());
+        j.surface = MakeBand(j);
         if (!j.surface) j.error = SDL_GetError();  // SDL keeps errors per thread
         j.opaque = j.surface && Opaque(j.surface);
         CopyBand(j);

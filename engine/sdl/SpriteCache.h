@@ -179,6 +179,13 @@ private:
     };
 
     Entry& Lookup(std::string_view id);
+    // The small picture a sliced one is composed from, rasterised once by the first of its bands.
+    struct SliceSource {
+        std::once_flag once;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        ~SliceSource();
+    };
     // One band of rows of a picture being rasterised (a whole picture is one band).
     struct Job {
         Entry* entry = nullptr;
@@ -189,6 +196,7 @@ private:
         int rowTo = 0;
         std::shared_ptr<const std::string> svgText;      // read once for all bands of a picture (or none)
         std::shared_ptr<RasterDiskCache::Pending> keep;  // the picture on its way to the disk cache
+        std::shared_ptr<SliceSource> sliceSource;        // a sliced picture's, shared by its bands (or none)
         size_t first = 0;                                // the index of its picture's first band
         // Set by the worker that rasterised it.
         SDL_Surface* surface = nullptr;
@@ -251,10 +259,13 @@ private:
     void PutBand(size_t job);
     // The level of a picture whose bands are all in (or the warning of one that failed).
     void FinishPicture(Job& first);
-    // Rows rowFrom..rowTo (all by default) of the picture at `size`: rasterised, or for a slice size
-    // composed from the nine parts.
-    SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border, int rowFrom = 0,
-                             int rowTo = -1, const std::string* svgText = nullptr) const;
+    // The picture at `size`: rasterised, or for a slice size composed from the nine parts.
+    SDL_Surface* MakeSurface(const Entry& entry, Size size, const SpriteBorder& border) const;
+    // A job's rows of its picture (on a worker).
+    SDL_Surface* MakeBand(const Job& job) const;
+    // Rows rowFrom..rowTo of the sliced picture at `size`, its nine parts stretched from `source`.
+    static SDL_Surface* Compose(const Entry& entry, Size size, const SpriteBorder& border,
+                                const SDL_Surface& source, int rowFrom, int rowTo);
     SpriteTexture Upload(SDL_Surface* surface, int pad);
     // A texture just made (nullptr: none), set up for drawing and counted.
     SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
