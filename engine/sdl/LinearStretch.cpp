@@ -1,6 +1,6 @@
 #include "engine/sdl/LinearStretch.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstdint>
