@@ -47,7 +47,7 @@ constexpr uint64_t kSettleFrames = 8;
 constexpr float kNearEnough = 0.1f;
 // Pictures larger than this many pixels are rasterised in bands of about this size, several at once: small
 // enough that the bands in flight on all the workers hold a fraction of the picture. (A sliced picture's
-// bands each compose from the small source, rasterised again for each.)
+// bands each compose their rows from its small source, rasterised once for all of them.)
 constexpr size_t kBandPixels = 64 * 1024;
 constexpr size_t kMaxBands = 32;
 // Pictures at least this large are kept by the disk cache, when there is one.
