@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <mutex>
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
@@ -28,6 +31,12 @@ int Font::TtfStyleFlags(FontStyle style) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
+    // Every builder of a card or a row asks for its fonts again; one open file a path serves them all (an
+    // open face holds its own copy of the file's tables, hundreds of kilobytes).
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::weak_ptr<Font>> open;
+    const std::lock_guard lock(guard);
+    if (std::shared_ptr<Font> kept = open[path].lock()) return kept;
     if (!EnsureTtf(error)) return nullptr;
     TTF_Font* face = TTF_OpenFont(path.c_str(), kReferenceSize);
     if (!face) {
@@ -42,6 +51,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     font->ascent_ = static_cast<float>(TTF_FontAscent(face)) * scale;
     font->descent_ = static_cast<float>(TTF_FontDescent(face)) * scale;
     font->lineHeight_ = static_cast<float>(TTF_FontLineSkip(face)) * scale;
+    open[path] = font;
     return font;
 }
 

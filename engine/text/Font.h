@@ -26,7 +26,8 @@ struct GlyphMetrics {
 // on every machine. Owns its TTF handles and a cache of glyph measures per face. Main thread only.
 class Font {
 public:
-    // Opens a font file; nullptr and `error` filled when the file is missing or not a font.
+    // Opens a font file, or gives the one still open from the same path; nullptr and `error` filled when the
+    // file is missing or not a font.
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
     ~Font();
     Font(const Font&) = delete;

@@ -51,6 +51,16 @@ TEST_F(TextLayoutTest, MissingFontFileIsAClearError) {
     EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
 }
 
+TEST_F(TextLayoutTest, OnePathIsOpenOnceWhileItsFontIsHeld) {
+    EXPECT_EQ(Font::Load(kFontPath), font);
+    const std::weak_ptr<Font> first = font;
+    font.reset();
+    EXPECT_TRUE(first.expired());  // the registry holds none itself
+    font = Font::Load(kFontPath);
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->lineHeight(), 0);
+}
+
 TEST_F(TextLayoutTest, MeasuresScaleWithSize) {
     EXPECT_GT(font->ascent(), 0);
     EXPECT_LT(font->descent(), 0);
