@@ -135,6 +135,7 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screenWidth_ = static_cast<float>(width);
     sprites_.BeginFrame();
+    glyphs_.BeginFrame();
     if (cache_) {
         SDL_Color clear{0, 0, 0, 255};
         SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);

@@ -16,6 +16,10 @@ constexpr int kPageSize = 512;
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr int kGap = 1;  // keeps linear filtering from bleeding a neighbour in
+// A page none of whose glyphs was asked for in this many frames (three seconds) is of no screen shown now;
+// pages are looked over once a second.
+constexpr uint64_t kIdleFrames = 180;
+constexpr uint64_t kSweepFrames = 60;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -33,7 +37,43 @@ void GlyphAtlas::Clear() {
     for (Page& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     pages_.clear();
+    open_ = -1;
     for (auto& [key, face] : faces_) face.glyphs.clear();
+}
+
+size_t GlyphAtlas::pages() const {
+    return static_cast<size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture; }));
+}
+
+void GlyphAtlas::BeginFrame() {
+    if (++frame_ % kSweepFrames != 0) return;
+    for (size_t slot = 0; slot < pages_.size(); ++slot) {
+        Page& p = pages_[slot];
+        if (!p.texture || p.lastUsed + kIdleFrames >= frame_) continue;
+        Forget(static_cast<int>(slot));
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+        if (open_ == static_cast<int>(slot)) open_ = -1;
+    }
+}
+
+void GlyphAtlas::Forget(int slot) {
+    for (auto& [key, face] : faces_)
+        std::erase_if(face.glyphs, [slot](const auto& kept) { return kept.second.pageSlot == slot; });
+}
+
+int GlyphAtlas::NextPage() {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             kPageSize, kPageSize);
+    if (!texture) return -1;
+    ++texturesCreated_;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Not cleared: each glyph brings the transparent texels around it (see Upload).
+    auto free = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+    if (free == pages_.end()) free = pages_.insert(pages_.end(), Page{});
+    *free = Page{texture, 0, 0, 0, frame_};
+    return static_cast<int>(free - pages_.begin());
 }
 
 int GlyphAtlas::PixelSize(float size) {
@@ -86,17 +126,17 @@ TTF_Font* GlyphAtlas::SizedFont(Face& face) {
     return open.font;
 }
 
-bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
+bool GlyphAtlas::Pack(int w, int h, int& slot, int& x, int& y) {
     if (w + kGap > kPageSize || h + kGap > kPageSize) return false;
-    if (!pages_.empty()) {
-        Page& p = pages_.back();
+    if (open_ >= 0) {
+        Page& p = pages_[static_cast<size_t>(open_)];
         if (p.shelfX + w + kGap > kPageSize) {  // next shelf
             p.shelfY += p.shelfHeight + kGap;
             p.shelfX = 0;
             p.shelfHeight = 0;
         }
         if (p.shelfY + h + kGap <= kPageSize) {
-            page = &p;
+            slot = open_;
             x = p.shelfX;
             y = p.shelfY;
             p.shelfX += w + kGap;
@@ -104,16 +144,10 @@ bool GlyphAtlas::Pack(int w, int h, Page*& page, int& x, int& y) {
             return true;
         }
     }
-    Page fresh;
-    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      kPageSize, kPageSize);
-    if (!fresh.texture) return false;
-    ++texturesCreated_;
-    SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
-    // Not cleared: each glyph brings the transparent texels around it (see Upload).
-    pages_.push_back(fresh);
-    Page& p = pages_.back();
-    page = &p;
+    open_ = NextPage();
+    if (open_ < 0) return false;
+    Page& p = pages_[static_cast<size_t>(open_)];
+    slot = open_;
     x = 0;
     y = 0;
     p.shelfX = w + kGap;
@@ -139,7 +173,11 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
     Face* face = OpenFace(path, style, std::clamp(pixelSize, kMinPixels, kMaxPixels));
     if (!face) return none_;
     auto found = face->glyphs.find(cp);
-    if (found != face->glyphs.end()) return found->second;
+    if (found != face->glyphs.end()) {
+        if (found->second.pageSlot >= 0)
+            pages_[static_cast<size_t>(found->second.pageSlot)].lastUsed = frame_;
+        return found->second;
+    }
     AtlasGlyph& g = face->glyphs[cp];
     TTF_Font* font = SizedFont(*face);
     if (!font) return g;
@@ -164,10 +202,12 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
                 y1 = std::max(y1, y);
             }
     }
-    Page* page = nullptr;
-    int px = 0, py = 0;
-    if (x1 >= x0 && Pack(x1 - x0 + 1, y1 - y0 + 1, page, px, py)) {
-        g.page = page->texture;
+    int slot = -1, px = 0, py = 0;
+    if (x1 >= x0 && Pack(x1 - x0 + 1, y1 - y0 + 1, slot, px, py)) {
+        Page& page = pages_[static_cast<size_t>(slot)];
+        page.lastUsed = frame_;
+        g.page = page.texture;
+        g.pageSlot = slot;
         g.x = px;
         g.y = py;
         g.width = x1 - x0 + 1;
@@ -179,7 +219,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
         g.pageWidth = kPageSize;
         g.pageHeight = kPageSize;
         g.empty = false;
-        Upload(page->texture, g, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
+        Upload(page.texture, g, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
                argb->pitch);
     }
     SDL_FreeSurface(argb);

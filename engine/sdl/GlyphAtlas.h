@@ -19,6 +19,7 @@ namespace engine {
 // corner is `left` pixels right of the pen and `top` pixels above the baseline.
 struct AtlasGlyph {
     SDL_Texture* page = nullptr;
+    int pageSlot = -1;  // the atlas's own index of the page
     int x = 0, y = 0, width = 0, height = 0;
     int left = 0, top = 0;
     int pageWidth = 0, pageHeight = 0;
@@ -28,7 +29,9 @@ struct AtlasGlyph {
 // Glyph bitmaps of each font file, face and pixel size, packed into shared atlas textures so a frame of text
 // is a few texture copies and never creates a texture once every glyph on screen has been seen. Glyphs are
 // drawn one by one, left to right, with no shaping of their own: right-to-left lines arrive already in visual
-// order. Owns the fonts it opens and the pages. Main thread only.
+// order. A page none of whose glyphs was drawn for a few seconds is dropped, so the pages held are those of
+// the screens shown lately. Owns the fonts it opens and the pages. Main
+// thread only.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(SDL_Renderer* renderer);
@@ -37,12 +40,16 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // The glyph of `codePoint` in the font file at `path`, face `style`, `pixelSize` pixels high (clamped to
-    // a sensible range); rendered and packed on first use.
+    // a sensible range); rendered and packed on first use. Valid until the next frame begins.
     const AtlasGlyph& Glyph(const std::string& path, FontStyle style, int pixelSize, char32_t codePoint);
 
     // The pixel size a glyph of `size` is rendered at (the nearest whole size, within the supported range).
     static int PixelSize(float size);
     uint64_t texturesCreated() const { return texturesCreated_; }
+    // The pages held now.
+    size_t pages() const;
+    // A new frame: pages idle for long are dropped.
+    void BeginFrame();
     // Drops every page and glyph (fonts stay open).
     void Clear();
 
@@ -60,8 +67,9 @@ private:
         std::unordered_map<char32_t, AtlasGlyph> glyphs;
     };
     struct Page {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null: a slot free for a new page
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        uint64_t lastUsed = 0;  // the frame one of its glyphs was last asked for in
     };
     struct FaceKey {
         std::string path;
@@ -84,7 +92,12 @@ private:
     Face* OpenFace(const std::string& path, FontStyle style, int pixelSize);
     // The face's font set to the face's size; null when it cannot be.
     static _TTF_Font* SizedFont(Face& face);
-    bool Pack(int w, int h, Page*& page, int& x, int& y);
+    bool Pack(int w, int h, int& slot, int& x, int& y);
+    // Forgets every glyph on the page in `slot`.
+    void Forget(int slot);
+    // The slot of a new empty page to fill next (a free slot when there is one); -1 when no texture can be
+    // made.
+    int NextPage();
     // Puts the glyph's pixels (rows `pitch` bytes apart) at its place in the page.
     void Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch);
 
@@ -92,6 +105,8 @@ private:
     std::map<FaceKey, Face, FaceLess> faces_;
     std::map<FaceKey, OpenFont, FaceLess> fonts_;  // by file and style (size 0)
     std::vector<Page> pages_;
+    int open_ = -1;  // the page being filled
+    uint64_t frame_ = 1;
     AtlasGlyph none_;
     std::vector<uint32_t> ring_;  // a glyph on its way to its page
     uint64_t texturesCreated_ = 0;

@@ -93,5 +93,34 @@ TEST_F(GlyphAtlasTest, AGlyphAskedBetweenOtherSizesHasItsOwnSize) {
     }
 }
 
+// Pages go with the screens that drew from them: one still drawn from stays with its glyphs where they
+// were; once none of a page's glyphs is asked for a few seconds, it is dropped, and a glyph asked again
+// later comes back on a new page.
+TEST_F(GlyphAtlasTest, APageIsHeldWhileItsGlyphsAreDrawnAndDroppedOnceTheyAreNot) {
+    GlyphAtlas atlas(backend_->window().renderer());
+    const std::string font = std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf";
+    const AtlasGlyph a = atlas.Glyph(font, FontStyle::Regular, 30, U'A');
+    ASSERT_FALSE(a.empty);
+    auto frames = [&](int n, bool drawB) {
+        for (int i = 0; i < n; ++i) {
+            atlas.BeginFrame();
+            if (drawB) atlas.Glyph(font, FontStyle::Regular, 30, U'B');
+        }
+    };
+    frames(600, true);  // 'B' shares the page and keeps it
+    EXPECT_EQ(atlas.pages(), 1u);
+    const AtlasGlyph again = atlas.Glyph(font, FontStyle::Regular, 30, U'A');
+    EXPECT_EQ(again.page, a.page);
+    EXPECT_EQ(again.x, a.x);
+    EXPECT_EQ(atlas.texturesCreated(), 1u);
+    frames(600, false);
+    EXPECT_EQ(atlas.pages(), 0u);
+    const AtlasGlyph back = atlas.Glyph(font, FontStyle::Regular, 30, U'A');
+    EXPECT_FALSE(back.empty);
+    EXPECT_EQ(back.width, a.width);
+    EXPECT_EQ(atlas.pages(), 1u);
+    EXPECT_EQ(atlas.texturesCreated(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
