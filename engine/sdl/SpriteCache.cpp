@@ -291,6 +291,8 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view id) {
         e.svg = true;
         const auto text = Files::ReadText(svg);
         e.missing = !text || !SvgSize::Read(*text, w, h);
+        // Known before it is rasterised, so what it covers on its first frame is not rasterised for nothing.
+        e.opaqueWhole = !e.missing && SvgSize::OpaqueThroughout(*text);
     } else if (Files::Exists(png)) {
         e.path = png;
         e.missing = !PngSize(png, w, h);

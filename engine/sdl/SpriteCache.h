@@ -174,7 +174,7 @@ private:
         Size moving;                // the last size asked for that it had no picture of
         uint64_t movingSince = 0;   // the frame that size was first asked for
         uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
-        bool opaqueWhole = false;   // rasterised whole and opaque at some size
+        bool opaqueWhole = false;   // opaque throughout: its text says so, or it came out so whole
         bool hashed = false;
     };
 

@@ -493,26 +493,39 @@ TEST_F(SpriteDiskCacheTest, APictureRasterisedInTheBackgroundIsTheOneRasterisedI
 
 TEST_F(SpriteDiskCacheTest, APictureKeptOnDiskIsKnownOpaqueOrNotBeforeItIsRead) {
     // A later run knows from the file's header whether a picture hides what lies under it, so the first
-    // frame that shows it need not read or rasterise what it covers.
-    for (const auto& [fill, opaque] : {std::pair{"#3366cc", false}, {"opaque", true}}) {
+    // frame that shows it need not read or rasterise what it covers; a plain opaque sky is known from its
+    // text at once.
+    const std::string head =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)";
+    struct Case {
+        const char* what;
+        std::string svg;  // empty: a translucent picture
+        bool opaque, knownFirst;
+    };
+    const Case cases[] = {
+        {"translucent", "", false, false},
+        {"opaque, said in a way its text is not read for",
+         head + R"(<rect width="100" height="100" fill="#204060" opacity="1"/></svg>)", true, false},
+        {"a plain opaque rectangle", head + R"(<rect width="100" height="100" fill="#204060"/></svg>)", true,
+         true},
+    };
+    for (const Case& c : cases) {
         std::filesystem::remove_all(disk_);
-        if (std::string(fill) == "opaque")
-            std::ofstream(folder_ / "sprites" / "ui/big.svg")
-                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
-                << R"(<rect width="100" height="100" fill="#204060"/></svg>)";
+        if (c.svg.empty())
+            WriteBig("#3366cc");
         else
-            WriteBig(fill);
+            std::ofstream(folder_ / "sprites" / "ui/big.svg") << c.svg;
         SpriteRequest request;
         request.id = "ui/big";
         request.pixelWidth = kWide;
         request.pixelHeight = kTall;
         auto first = Run();
-        EXPECT_FALSE(first->KnownOpaque(request)) << fill;  // nothing tells yet
-        EXPECT_EQ(first->Get(request).opaque, opaque) << fill;
+        EXPECT_EQ(first->KnownOpaque(request), c.knownFirst) << c.what;
+        EXPECT_EQ(first->Get(request).opaque, c.opaque) << c.what;
         first.reset();
         auto later = Run();
-        EXPECT_EQ(later->KnownOpaque(request), opaque) << fill;
-        EXPECT_EQ(later->picturesReadFromDisk(), 0u) << fill;
+        EXPECT_EQ(later->KnownOpaque(request), c.opaque) << c.what;
+        EXPECT_EQ(later->picturesReadFromDisk(), 0u) << c.what;
     }
 }
 
