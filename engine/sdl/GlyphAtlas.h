@@ -30,8 +30,7 @@ struct AtlasGlyph {
 // is a few texture copies and never creates a texture once every glyph on screen has been seen. Glyphs are
 // drawn one by one, left to right, with no shaping of their own: right-to-left lines arrive already in visual
 // order. A page none of whose glyphs was drawn for a few seconds is dropped, so the pages held are those of
-// the screens shown lately. Owns the fonts it opens and the pages. Main
-// thread only.
+// the screens shown lately. Owns the fonts it opens and the pages. Main thread only.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(SDL_Renderer* renderer);
