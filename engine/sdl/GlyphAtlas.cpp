@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-constexpr int kPageSize = 512;
+// Small pages, so a screen's glyphs sit on few of them and a page of screens no longer shown is dropped soon;
+// a glyph too large for one gets a page of its own size.
+constexpr int kPageSize = 256;
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr int kGap = 1;  // keeps linear filtering from bleeding a neighbour in
@@ -63,16 +65,16 @@ void GlyphAtlas::Forget(int slot) {
         std::erase_if(face.glyphs, [slot](const auto& kept) { return kept.second.pageSlot == slot; });
 }
 
-int GlyphAtlas::NextPage() {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             kPageSize, kPageSize);
+int GlyphAtlas::NewPage(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return -1;
     ++texturesCreated_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Not cleared: each glyph brings the transparent texels around it (see Upload).
     auto free = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
     if (free == pages_.end()) free = pages_.insert(pages_.end(), Page{});
-    *free = Page{texture, 0, 0, 0, frame_};
+    *free = Page{texture, width, height, 0, 0, 0, frame_};
     return static_cast<int>(free - pages_.begin());
 }
 
@@ -127,7 +129,12 @@ TTF_Font* GlyphAtlas::SizedFont(Face& face) {
 }
 
 bool GlyphAtlas::Pack(int w, int h, int& slot, int& x, int& y) {
-    if (w + kGap > kPageSize || h + kGap > kPageSize) return false;
+    x = 0;
+    y = 0;
+    if (w + kGap > kPageSize || h + kGap > kPageSize) {
+        slot = NewPage(w + kGap, h + kGap);
+        return slot >= 0;
+    }
     if (open_ >= 0) {
         Page& p = pages_[static_cast<size_t>(open_)];
         if (p.shelfX + w + kGap > kPageSize) {  // next shelf
@@ -144,12 +151,10 @@ bool GlyphAtlas::Pack(int w, int h, int& slot, int& x, int& y) {
             return true;
         }
     }
-    open_ = NextPage();
+    open_ = NewPage(kPageSize, kPageSize);
     if (open_ < 0) return false;
     Page& p = pages_[static_cast<size_t>(open_)];
     slot = open_;
-    x = 0;
-    y = 0;
     p.shelfX = w + kGap;
     p.shelfHeight = h;
     return true;
@@ -157,10 +162,11 @@ bool GlyphAtlas::Pack(int w, int h, int& slot, int& x, int& y) {
 
 void GlyphAtlas::Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch) {
     // The glyph with a ring of transparent texels, which is all that filtering reads beside it: a fresh
-    // page's texels are undefined on some renderers, and clearing whole pages costs a megabyte each. The
-    // ring lies in the gaps between glyphs and shelves, so it never covers another glyph.
+    // page's texels are undefined on some renderers, and clearing whole pages costs a quarter megabyte
+    // each. The ring lies in the gaps between glyphs and shelves, so it never covers another glyph.
     const int x0 = std::max(0, g.x - kGap), y0 = std::max(0, g.y - kGap);
-    const int x1 = std::min(kPageSize, g.x + g.width + kGap), y1 = std::min(kPageSize, g.y + g.height + kGap);
+    const int x1 = std::min(g.pageWidth, g.x + g.width + kGap),
+              y1 = std::min(g.pageHeight, g.y + g.height + kGap);
     const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
     ring_.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
     for (int y = 0; y < g.height; ++y)
@@ -216,8 +222,8 @@ const AtlasGlyph& GlyphAtlas::Glyph(const std::string& path, FontStyle style, in
         // pen, and its top row is the font's ascent above the baseline.
         g.left = std::min(0, minX) + x0;
         g.top = face->ascent - y0;
-        g.pageWidth = kPageSize;
-        g.pageHeight = kPageSize;
+        g.pageWidth = page.width;
+        g.pageHeight = page.height;
         g.empty = false;
         Upload(page.texture, g, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
                argb->pitch);

@@ -67,6 +67,7 @@ private:
     };
     struct Page {
         SDL_Texture* texture = nullptr;  // null: a slot free for a new page
+        int width = 0, height = 0;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         uint64_t lastUsed = 0;  // the frame one of its glyphs was last asked for in
     };
@@ -94,9 +95,9 @@ private:
     bool Pack(int w, int h, int& slot, int& x, int& y);
     // Forgets every glyph on the page in `slot`.
     void Forget(int slot);
-    // The slot of a new empty page to fill next (a free slot when there is one); -1 when no texture can be
+    // The slot of a new empty page of that size (a free slot when there is one); -1 when no texture can be
     // made.
-    int NextPage();
+    int NewPage(int width, int height);
     // Puts the glyph's pixels (rows `pitch` bytes apart) at its place in the page.
     void Upload(SDL_Texture* page, const AtlasGlyph& g, const uint8_t* pixels, int pitch);
 

@@ -14,15 +14,15 @@ namespace {
 class GlyphAtlasTest : public BackendFixture {
 protected:
     // The alpha of every texel of `page`, copied unblended into a target that keeps alpha.
-    std::vector<uint8_t> PageAlpha(SDL_Texture* page, int size) {
+    std::vector<uint8_t> PageAlpha(SDL_Texture* page, int width, int height) {
         SDL_Renderer* r = backend_->window().renderer();
-        std::vector<uint32_t> texels(static_cast<size_t>(size) * size);
+        std::vector<uint32_t> texels(static_cast<size_t>(width) * height);
         SDL_Texture* target =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         SDL_SetRenderTarget(r, target);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, page, nullptr, nullptr);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), size * 4);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), width * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(r, nullptr);
         SDL_DestroyTexture(target);
@@ -32,20 +32,21 @@ protected:
     }
 };
 
-// Glyphs of several sizes fill shelves of different heights; each keeps its own edges (cropped to ink, so
-// every edge row and column has some) and sits in transparent texels, whatever its neighbours brought.
+// Glyphs of several sizes fill shelves of different heights, the largest too big for a shared page; each
+// is there, keeps its own edges (cropped to ink, so every edge row and column has some) and sits in
+// transparent texels, whatever its neighbours brought.
 TEST_F(GlyphAtlasTest, EveryGlyphKeepsItsInkedEdgesInsideATransparentRing) {
     GlyphAtlas& atlas = backend_->glyphs();
     const std::string font = std::string(ZV_ASSET_DIR) + "/fonts/ZimbrelSans.ttf";
     std::vector<AtlasGlyph> glyphs;
-    for (int size : {40, 13, 64, 22})
+    for (int size : {40, 13, 256, 64, 22})
         for (char32_t c : U"AgQjW|_.,Mi%@y")
             if (c != 0) glyphs.push_back(atlas.Glyph(font, FontStyle::Regular, size, c));
     std::map<SDL_Texture*, std::vector<uint8_t>> pages;
     for (const AtlasGlyph& g : glyphs) {
-        if (g.empty) continue;
+        ASSERT_FALSE(g.empty);
         auto& alpha = pages[g.page];
-        if (alpha.empty()) alpha = PageAlpha(g.page, g.pageWidth);
+        if (alpha.empty()) alpha = PageAlpha(g.page, g.pageWidth, g.pageHeight);
         auto at = [&](int x, int y) { return alpha[static_cast<size_t>(y) * g.pageWidth + x]; };
         auto inkedRow = [&](int y) {
             for (int x = g.x; x < g.x + g.width; ++x)
