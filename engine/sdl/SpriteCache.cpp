@@ -816,6 +816,29 @@ SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTextu
     return &e.levels.back();
 }
 
+SpriteTexture SpriteCache::Plain(Level& level) {
+    level.plainDrawn = true;
+    if (!level.plain.texture && level.surface) {
+        const SpriteTexture made = Upload(level.surface, 0);
+        level.plain.texture = made.texture;
+        if (made.texture) {
+            const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
+            level.bytes += bytes;
+            bytes_ += bytes;
+        }
+    }
+    return level.plain;
+}
+
+void SpriteCache::DropPlain(Level& level) {
+    if (!level.plain.texture) return;
+    SDL_DestroyTexture(level.plain.texture);
+    level.plain.texture = nullptr;
+    const size_t bytes = static_cast<size_t>(level.plain.width) * static_cast<size_t>(level.plain.height) * 4;
+    level.bytes -= std::min(level.bytes, bytes);
+    bytes_ -= std::min(bytes_, bytes);
+}
+
 SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface) {
     if (!surface) {
         WarnMissing(e, id, std::string("cannot read ") + e.path.string() + ": " + SDL_GetError());
@@ -866,17 +889,21 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
     Level* level = FindOrMake(e, id, size, request.border);
     if (!level) return Placeholder();
     level->lastUsed = frame_;
-    if (variant.look == SpriteLook::Plain) return level->plain;
+    if (variant.look == SpriteLook::Plain) return Plain(*level);
 
     const SpriteVariant key = variant.Quantised();
     for (const Variant& v : level->variants)
         if (v.key == key) return v.texture;
     if (!level->surface) {
         level->surface = MakeSurface(e, level->size, request.border);
-        if (level->surface) level->bytes += static_cast<size_t>(level->surface->pitch) * level->surface->h;
-        if (level->surface) bytes_ += static_cast<size_t>(level->surface->pitch) * level->surface->h;
+        if (!level->surface) return Plain(*level);
+        const size_t sourceBytes = static_cast<size_t>(level->surface->pitch) * level->surface->h;
+        level->bytes += sourceBytes;
+        bytes_ += sourceBytes;
+        // A picture only ever drawn in its looks (a locked card) need not hold its plain texture beside
+        // the source: once the frame is drawn it goes, and is made again from the source if asked for.
+        if (!level->plainDrawn) plainsToDrop_ = true;
     }
-    if (!level->surface) return level->plain;
     SDL_Surface* made = nullptr;
     int pad = 0;
     switch (key.look) {
@@ -893,10 +920,10 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         case SpriteLook::Plain:
             break;
     }
-    if (!made) return level->plain;
+    if (!made) return Plain(*level);
     SpriteTexture t = Upload(made, pad);
     SDL_FreeSurface(made);
-    if (!t.texture) return level->plain;
+    if (!t.texture) return Plain(*level);
     // A tweened setting walks through many steps; keep only the latest few of them.
     const size_t bytes = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
     if (level->variants.size() >= kMaxVariants) {
@@ -914,6 +941,12 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
 }
 
 void SpriteCache::Trim() {
+    if (plainsToDrop_) {
+        plainsToDrop_ = false;
+        for (auto& [id, entry] : entries_)
+            for (Level& l : entry.levels)
+                if (l.surface && !l.plainDrawn) DropPlain(l);
+    }
     if (frame_ >= lastSweep_ + kStaleFrames / 2) {
         lastSweep_ = frame_;
         DropStaleSizes();

@@ -114,8 +114,9 @@ public:
 
     // A frame begins: what is drawn from here on counts as drawn in this frame.
     void BeginFrame() { ++frame_; }
-    // Frees textures past the budget (least recently drawn first, never one drawn this frame) and the sizes
-    // no longer drawn. Cheap when nothing is due.
+    // Frees textures past the budget (least recently drawn first, never one drawn this frame), the sizes
+    // no longer drawn and the plain textures of pictures drawn only in their looks. Cheap when nothing is
+    // due.
     void Trim();
     // The most bytes of texture memory the cache keeps once a frame is drawn (more when the frame itself
     // draws more).
@@ -159,7 +160,8 @@ private:
         Size size;  // rasterised size (0 x 0 for a PNG, which has one)
         uint64_t lastUsed = 0;
         size_t bytes = 0;
-        SpriteTexture plain;
+        SpriteTexture plain;  // its texture let go (null) while only looks are drawn, its sizes kept
+        bool plainDrawn = false;
         SDL_Surface* surface = nullptr;  // kept once a variant is asked for
         std::vector<Variant> variants;
     };
@@ -270,6 +272,10 @@ private:
     // A texture just made (nullptr: none), set up for drawing and counted.
     SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
     Level* AddLevel(Entry& entry, Size size, const SpriteTexture& plain);
+    // The level's plain texture, made again from its kept source when it was let go.
+    SpriteTexture Plain(Level& level);
+    // Lets the plain texture of a level go (its source kept makes it again).
+    void DropPlain(Level& level);
     // Whether a picture at `size` is worth keeping on disk (a large plain one, with a disk cache set).
     bool Keepable(const Entry& entry, Size size) const;
     // The disk cache's key for the entry at `size`; false when the file cannot be read to hash it.
@@ -323,6 +329,7 @@ private:
     uint64_t picturesRasterised_ = 0;
     uint64_t frame_ = 1;
     uint64_t lastSweep_ = 0;
+    bool plainsToDrop_ = false;  // a source was made for a level whose plain texture was never drawn
     size_t bytes_ = 0;
     size_t budget_ = size_t{12} << 20;
     std::unique_ptr<RasterDiskCache> disk_;

@@ -378,6 +378,33 @@ TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
     EXPECT_EQ(outline.width, a.width + 2 * outline.pad);
 }
 
+// A picture drawn only in a look (a locked card) lets its plain texture go once the frame is drawn and makes
+// it again from the source it keeps when asked; one whose plain is drawn in the same frame keeps it.
+TEST_F(SpriteCacheTest, APlainTextureOnlyLooksAreDrawnFromGoesAndComesBackWhenAsked) {
+    SpriteCache cache(backend_->window().renderer(), folder_ / "sprites");
+    constexpr size_t kOne = 64 * 64 * 4;
+    const SpriteVariant grey{SpriteLook::Recolored, 1, 1, Color::white()};
+    const SpriteVariant shadow{SpriteLook::Silhouette};
+
+    const size_t before = cache.bytesHeld();
+    cache.Get("ui/red", 64, 64, grey);
+    EXPECT_EQ(cache.bytesHeld() - before, 3 * kOne);  // plain, source and look
+    cache.Trim();
+    EXPECT_EQ(cache.bytesHeld() - before, 2 * kOne);
+    const SpriteTexture plain = cache.Get("ui/red", 64, 64);
+    ASSERT_NE(plain.texture, nullptr);
+    EXPECT_EQ(cache.bytesHeld() - before, 3 * kOne);
+    EXPECT_EQ(Shown(backend_->window().renderer(), plain.texture)[0], 0xFF0000FFu);  // RGBA32 red, opaque
+    cache.Trim();
+    EXPECT_EQ(cache.Get("ui/red", 64, 64).texture, plain.texture);
+
+    const size_t kept = cache.bytesHeld();
+    cache.Get("ui/white", 64, 64, shadow);  // a shadow is drawn before its picture
+    cache.Get("ui/white", 64, 64);
+    cache.Trim();
+    EXPECT_EQ(cache.bytesHeld() - kept, 3 * kOne);
+}
+
 // Caches of their own over the backend's renderer and sprites, sharing one disk cache folder per test, so
 // a later cache is a later run of the game.
 class SpriteDiskCacheTest : public BackendFixture {
