@@ -85,6 +85,11 @@ float TexelCoordinate(float at, int size) {
     return std::min(1.0f, (at + 0.25f) / static_cast<float>(std::max(1, size)));
 }
 
+// The width of the whole picture a texture draws (a slim one's middle repeats across it).
+int DrawnWidth(const SpriteTexture& tex) {
+    return tex.slim() ? tex.drawnWidth : tex.width;
+}
+
 // Whether the sprite's texture can be laid on screen as it is: the sprite is its whole file (not a part of
 // a sheet), drawn upright and mirrored neither way.
 bool LaidAsItIs(const Sprite& sprite, const Matrix3x2& m) {
@@ -170,7 +175,10 @@ bool CanvasRenderer::Draw(int screenHeight, bool screenShowsLast) {
         const Color color = colors_[i];
         if (color.a <= 0) continue;
         SpriteRequest r;
-        if (PictureSize(*item.graphic, item.frame, r)) requests_.push_back(r);
+        if (PictureSize(*item.graphic, item.frame, r)) {
+            r.inLook = LookOf(item.graphic->activeMaterial()).look != SpriteLook::Plain;
+            requests_.push_back(r);
+        }
         if (item.graphic->kind() != GraphicKind::Gradient) continue;
         const auto* gradient = static_cast<const GradientRect*>(item.graphic);
         // Only the software renderer's upright gradients are drawn from bands (see DrawGradient).
@@ -709,14 +717,14 @@ void CanvasRenderer::Submit(SDL_Texture* texture, const SpriteTexture& tex, cons
 
 bool CanvasRenderer::DrawnAtOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size) {
     return Upright(pass.frame.world) && tex.pad == 0 &&
-           tex.width == SpriteCache::PixelSize(size.pixelWidth) &&
+           DrawnWidth(tex) == SpriteCache::PixelSize(size.pixelWidth) &&
            tex.height == SpriteCache::PixelSize(size.pixelHeight);
 }
 
 bool CanvasRenderer::NearOwnSize(const SpriteTexture& tex, const Pass& pass, const SpriteRequest& size,
                                  const Sprite& sprite) {
     return LaidAsItIs(sprite, pass.frame.world) && tex.texture && !tex.placeholder && !tex.part &&
-           tex.pad == 0 && std::abs(tex.width - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
+           tex.pad == 0 && std::abs(DrawnWidth(tex) - SpriteCache::PixelSize(size.pixelWidth)) <= 1 &&
            std::abs(tex.height - SpriteCache::PixelSize(size.pixelHeight)) <= 1;
 }
 
@@ -769,6 +777,18 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         return;
     }
     const SpriteTexture tex = sprites_.Get(size, look);
+    if (tex.slim())
+        DrawSlim(pass, tex, DrawnAtOwnSize(tex, pass, size) || NearOwnSize(tex, pass, size, *sprite));
+    else
+        DrawPicture(image, pass, tex, size, tiled, tile);
+    const std::string& shine = MaterialEffects::Names().shineLocation;
+    if (!pass.shadow && material && Has(*material, shine))
+        DrawShine(image, pass, material->GetFloat(shine, 1.1f));
+}
+
+void CanvasRenderer::DrawPicture(Image& image, const Pass& pass, const SpriteTexture& tex,
+                                 const SpriteRequest& size, bool tiled, Vector2 tile) {
+    const Sprite* sprite = image.sprite();
     const bool whole = image.type() == ImageType::Simple || size.sliceScale > 0 ||
                        (image.type() == ImageType::Filled && image.fillAmount() >= 1);
     const bool ownSize = DrawnAtOwnSize(tex, pass, size);
@@ -794,9 +814,39 @@ void CanvasRenderer::DrawImage(Image& image, const Pass& pass) {
         }
         Submit(tex.texture, tex, pass, tex.part || (whole && (ownSize || nearSize)));
     }
-    const std::string& shine = MaterialEffects::Names().shineLocation;
-    if (!pass.shadow && material && Has(*material, shine))
-        DrawShine(image, pass, material->GetFloat(shine, 1.1f));
+}
+
+void CanvasRenderer::DrawSlim(const Pass& pass, const SpriteTexture& tex, bool atOwnSize) {
+    const int left = tex.slimLeft, middle = tex.slimMiddle, right = tex.width - left - middle;
+    const int wide = tex.drawnWidth;
+    const Matrix3x2& world = pass.frame.world;
+    if (atOwnSize && world.a > 0 && world.d > 0) {
+        // Every texel as the whole picture has it: the parts and the repeats of the middle, each a copy.
+        const SDL_FRect r = SnappedRect(world, pass.frame.rect);
+        const SDL_Color c = ToSdl(pass.color);
+        AddTexelCopy(r.x, r.y, left, tex.height, 0, 0, tex, c);
+        for (int x = left; x < wide - right; x += middle)
+            AddTexelCopy(r.x + static_cast<float>(x), r.y, std::min(middle, wide - right - x), tex.height,
+                         left, 0, tex, c);
+        AddTexelCopy(r.x + static_cast<float>(wide - right), r.y, right, tex.height, left + middle, 0, tex,
+                     c);
+        FlushCopies(tex, pass);
+        return;
+    }
+    // Scaled or turned: three quads, the middle one inside the middle columns (all alike, so filtering
+    // between them changes nothing).
+    const Rect& rect = pass.frame.rect;
+    const float perPixel = rect.width / static_cast<float>(std::max(1, wide));
+    const float x1 = rect.x + static_cast<float>(left) * perPixel;
+    const float x2 = rect.xMax() - static_cast<float>(right) * perPixel;
+    const auto w = static_cast<float>(tex.width), l = static_cast<float>(left),
+               m = static_cast<float>(middle);
+    geometry_.clear();
+    FillGeometry::Simple({rect.x, rect.y, x1 - rect.x, rect.height}, {0, 0, l / w, 1}, geometry_);
+    FillGeometry::Simple({x1, rect.y, x2 - x1, rect.height}, {(l + 0.5f) / w, 0, (m - 1) / w, 1}, geometry_);
+    FillGeometry::Simple({x2, rect.y, rect.xMax() - x2, rect.height}, {(l + m) / w, 0, 1 - (l + m) / w, 1},
+                         geometry_);
+    Submit(tex.texture, tex, pass, false);
 }
 
 void CanvasRenderer::DrawShine(Image& image, const Pass& pass, float location) {

@@ -82,6 +82,11 @@ private:
     // The width and height in pixels of the local rect once drawn upright with edges on whole pixels.
     Vector2 SnappedSize(const Matrix3x2& world, const Rect& rect) const;
     void DrawImage(Image& image, const Pass& pass);
+    // The image's picture once its texture is at hand (a slim one aside).
+    void DrawPicture(Image& image, const Pass& pass, const SpriteTexture& tex, const SpriteRequest& size,
+                     bool tiled, Vector2 tile);
+    // A slim sliced picture: its left and right parts, and its middle columns repeated between them.
+    void DrawSlim(const Pass& pass, const SpriteTexture& tex, bool atOwnSize);
     void DrawRawImage(RawImage& raw, const Pass& pass);
     // The pieces of a wrapped raw image whose texture is drawn at its own size, each an unscaled copy.
     void DrawPiecesPixelForPixel(const WrappedQuad* pieces, int count, const SpriteTexture& tex,

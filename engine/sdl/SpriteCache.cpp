@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -131,6 +132,78 @@ bool Opaque(const SDL_Surface* s) {
         const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x)
             if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// A sliced picture at least this large is held slim when it can be, with this many of its middle columns
+// (so a middle drawn across takes few copies).
+constexpr int kSlimPixels = 64 * 1024;
+constexpr int kSlimMiddle = 64;
+// How many sizes of a sliced picture are remembered as slim or not (a panel on two screens, one that grows
+// in, a window resized).
+constexpr size_t kKnownSizes = 8;
+
+// Where one of a sliced picture's parts is stretched from in its source and to in the picture.
+struct SlicePart {
+    SDL_Rect from, to;
+};
+
+// The parts of a sliced picture `width` x `height` (rows top-down) of a sprite `sprite` large, drawn from its
+// source rasterised at `sourceW` x `sourceH` (the slice size), as the image geometry would draw them.
+std::vector<SlicePart> SliceParts(Vector2 sprite, int width, int height, const SpriteBorder& border,
+                                  int sourceW, int sourceH) {
+    const float scale = static_cast<float>(sourceW) / sprite.x;
+    const SpriteBorder px{border.left * scale, border.bottom * scale, border.right * scale,
+                          border.top * scale};
+    std::vector<UiVertex> geometry;
+    FillGeometry::Sliced({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1},
+                         {sprite.x * scale, sprite.y * scale}, px, geometry);
+    std::vector<SlicePart> parts;
+    const auto sw = static_cast<float>(sourceW), sh = static_cast<float>(sourceH);
+    const auto dh = static_cast<float>(height);
+    for (size_t i = 0; i + 6 <= geometry.size(); i += 6) {
+        float x0 = geometry[i].position.x, x1 = x0, y0 = geometry[i].position.y, y1 = y0;
+        float u0 = geometry[i].uv.x, u1 = u0, v0 = geometry[i].uv.y, v1 = v0;
+        for (size_t k = i; k < i + 6; ++k) {
+            x0 = std::min(x0, geometry[k].position.x), x1 = std::max(x1, geometry[k].position.x);
+            y0 = std::min(y0, geometry[k].position.y), y1 = std::max(y1, geometry[k].position.y);
+            u0 = std::min(u0, geometry[k].uv.x), u1 = std::max(u1, geometry[k].uv.x);
+            v0 = std::min(v0, geometry[k].uv.y), v1 = std::max(v1, geometry[k].uv.y);
+        }
+        SlicePart part;
+        part.from = {static_cast<int>(std::lround(u0 * sw)), static_cast<int>(std::lround((1 - v1) * sh)), 0,
+                     0};
+        part.from.w = static_cast<int>(std::lround(u1 * sw)) - part.from.x;
+        part.from.h = static_cast<int>(std::lround((1 - v0) * sh)) - part.from.y;
+        part.to = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
+        part.to.w = static_cast<int>(std::lround(x1)) - part.to.x;
+        part.to.h = static_cast<int>(std::lround(dh - y0)) - part.to.y;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// The x the middle column of parts starts at (-1: the parts are not three columns).
+int MiddleColumnX(const std::vector<SlicePart>& parts) {
+    std::vector<int> xs;
+    for (const SlicePart& p : parts)
+        if (std::find(xs.begin(), xs.end(), p.to.x) == xs.end()) xs.push_back(p.to.x);
+    if (xs.size() != 3) return -1;
+    std::sort(xs.begin(), xs.end());
+    return xs[1];
+}
+
+// Whether every row of `rect` in `source` is one texel repeated.
+bool RowsAlike(const SDL_Surface& source, const SDL_Rect& rect) {
+    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > source.w ||
+        rect.y + rect.h > source.h)
+        return false;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
+                                                            static_cast<ptrdiff_t>(y) * source.pitch);
+        for (int x = rect.x + 1; x < rect.x + rect.w; ++x)
+            if (row[x] != row[rect.x]) return false;
     }
     return true;
 }
@@ -407,13 +480,15 @@ SpriteTexture SpriteCache::Placeholder() {
     return placeholder_;
 }
 
-SpriteCache::Size SpriteCache::SizeOf(const Entry& e, const SpriteRequest& r) {
+SpriteCache::Size SpriteCache::SizeOf(Entry& e, const SpriteRequest& r, bool plain) const {
     // PNGs have one size; SVGs are rasterised at the drawn size.
     if (!e.svg) return {};
     Size size{PixelSize(r.pixelWidth), PixelSize(r.pixelHeight), 0, 0};
     if (r.sliceScale > 0 && r.border.any()) {
         size.sliceWidth = PixelSize(e.sprite->width * r.sliceScale);
         size.sliceHeight = PixelSize(e.sprite->height * r.sliceScale);
+        // The looks are made from the whole picture.
+        if (plain && size.width * size.height >= kSlimPixels) Slim(e, size, r.border);
     } else if (r.visibleWidth > 0 && r.visibleHeight > 0) {
         size.partX = std::clamp(r.visibleX, 0, size.width - 1);
         size.partY = std::clamp(r.visibleY, 0, size.height - 1);
@@ -424,8 +499,52 @@ SpriteCache::Size SpriteCache::SizeOf(const Entry& e, const SpriteRequest& r) {
     return size;
 }
 
-SpriteCache::Size SpriteCache::Wanted(Entry& e, const SpriteRequest& r, const SpriteVariant& variant) {
-    const Size size = SizeOf(e, r);
+void SpriteCache::Slim(Entry& e, Size& size, const SpriteBorder& border) const {
+    for (const Size& known : e.slimSizes)
+        if (known.width == size.width && known.height == size.height && known.sliceWidth == size.sliceWidth &&
+            known.sliceHeight == size.sliceHeight) {
+            size = known;
+            return;
+        }
+    const std::vector<SlicePart> parts = SliceParts({e.sprite->width, e.sprite->height}, size.width,
+                                                    size.height, border, size.sliceWidth, size.sliceHeight);
+    const int middleX = MiddleColumnX(parts);
+    int middleEnd = -1;
+    for (const SlicePart& p : parts)
+        if (p.to.x == middleX) middleEnd = p.to.x + p.to.w;
+    Size slim = size;
+    if (middleX > 0 && middleEnd < size.width && middleEnd - middleX > size.width / 2 &&
+        MiddleAlike(e, size, [&](const SDL_Surface& source) {
+            for (const SlicePart& p : parts)
+                if (p.to.x == middleX && !RowsAlike(source, p.from)) return false;
+            return true;
+        })) {
+        slim.slimLeft = middleX;
+        slim.slimMiddle = std::min(kSlimMiddle, middleEnd - middleX);
+        slim.slimRight = size.width - middleEnd;
+    }
+    if (e.slimSizes.size() >= kKnownSizes) e.slimSizes.erase(e.slimSizes.begin());
+    e.slimSizes.push_back(slim);
+    size = slim;
+}
+
+bool SpriteCache::MiddleAlike(Entry& e, Size size,
+                              const std::function<bool(const SDL_Surface&)>& alikeIn) const {
+    for (const Entry::MiddleCheck& c : e.middleChecks)
+        if (c.sliceWidth == size.sliceWidth && c.sliceHeight == size.sliceHeight) return c.alike;
+    // Where the middle parts come from depends on the slice size alone.
+    bool alike = false;
+    if (SDL_Surface* source = Rasterise(e, {size.sliceWidth, size.sliceHeight, 0, 0})) {
+        alike = source->format->BytesPerPixel == 4 && alikeIn(*source);
+        SDL_FreeSurface(source);
+    }
+    if (e.middleChecks.size() >= kKnownSizes) e.middleChecks.erase(e.middleChecks.begin());
+    e.middleChecks.push_back({size.sliceWidth, size.sliceHeight, alike});
+    return alike;
+}
+
+SpriteCache::Size SpriteCache::Wanted(Entry& e, const SpriteRequest& r, const SpriteVariant& variant) const {
+    const Size size = SizeOf(e, r, variant.look == SpriteLook::Plain);
     if (size.partWidth == 0) return size;
     // The looks are made from the whole picture.
     if (variant.look != SpriteLook::Plain || FindLevel(e, size.Whole())) return size.Whole();
@@ -473,37 +592,20 @@ SDL_Surface* SpriteCache::MakeBand(const Job& j) const {
 SDL_Surface* SpriteCache::Compose(const Entry& e, Size size, const SpriteBorder& border,
                                   const SDL_Surface& source, int rowFrom, int rowTo) {
     SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, rowTo - rowFrom, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out) {
-        // The nine parts as the image geometry would draw them, in pixels (rows counted from the bottom),
-        // each stretched into place once here instead of on every frame.
-        const float scale = static_cast<float>(size.sliceWidth) / e.sprite->width;
-        const SpriteBorder px{border.left * scale, border.bottom * scale, border.right * scale,
-                              border.top * scale};
-        std::vector<UiVertex> parts;
-        FillGeometry::Sliced({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)},
-                             {0, 0, 1, 1}, {e.sprite->width * scale, e.sprite->height * scale}, px, parts);
-        SDL_FillRect(out, nullptr, 0);
-        for (size_t i = 0; i + 6 <= parts.size(); i += 6) {
-            float x0 = parts[i].position.x, x1 = x0, y0 = parts[i].position.y, y1 = y0;
-            float u0 = parts[i].uv.x, u1 = u0, v0 = parts[i].uv.y, v1 = v0;
-            for (size_t k = i; k < i + 6; ++k) {
-                x0 = std::min(x0, parts[k].position.x), x1 = std::max(x1, parts[k].position.x);
-                y0 = std::min(y0, parts[k].position.y), y1 = std::max(y1, parts[k].position.y);
-                u0 = std::min(u0, parts[k].uv.x), u1 = std::max(u1, parts[k].uv.x);
-                v0 = std::min(v0, parts[k].uv.y), v1 = std::max(v1, parts[k].uv.y);
-            }
-            const auto sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
-            const auto dh = static_cast<float>(size.height);
-            SDL_Rect from{static_cast<int>(std::lround(u0 * sw)),
-                          static_cast<int>(std::lround((1 - v1) * sh)), 0, 0};
-            from.w = static_cast<int>(std::lround(u1 * sw)) - from.x;
-            from.h = static_cast<int>(std::lround((1 - v0) * sh)) - from.y;
-            SDL_Rect to{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(dh - y1)), 0, 0};
-            to.w = static_cast<int>(std::lround(x1)) - to.x;
-            to.h = static_cast<int>(std::lround(dh - y0)) - to.y;
-            LinearStretch::Rows(source, from, *out, rowFrom, to);
+        SDL_CreateRGBSurfaceWithFormat(0, size.rasterWidth(), rowTo - rowFrom, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    // The nine parts as the image geometry would draw them, each stretched into place once here instead of
+    // on every frame; held slim, the middle ones into the few columns kept between the left and right parts.
+    for (SlicePart part : SliceParts({e.sprite->width, e.sprite->height}, size.width, size.height, border,
+                                     source.w, source.h)) {
+        if (size.slim() && part.to.x >= size.width - size.slimRight) {
+            part.to.x -= size.width - size.rasterWidth();
+        } else if (size.slim() && part.to.x + part.to.w > size.slimLeft) {
+            part.to.x = size.slimLeft;
+            part.to.w = size.slimMiddle;
         }
+        LinearStretch::Rows(source, part.from, *out, rowFrom, part.to);
     }
     return out;
 }
@@ -521,8 +623,10 @@ SpriteCache::Level* SpriteCache::WhileResizing(Entry& e, Size size) const {
     Level* closest = nullptr;
     float best = 0;
     for (Level& l : e.levels) {
-        // A part stands in for no whole picture, nor a whole picture for a part.
-        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0) || l.size.partWidth > 0) continue;
+        // A part stands in for no whole picture, nor a whole picture for a part; a slim one only for slim.
+        if ((l.size.sliceWidth == 0) != (size.sliceWidth == 0) || l.size.partWidth > 0 ||
+            (l.size.slim() && !size.slim()))
+            continue;
         const float off =
             std::abs(std::log(static_cast<float>(l.size.width) / static_cast<float>(size.width))) +
             std::abs(std::log(static_cast<float>(l.size.height) / static_cast<float>(size.height)));
@@ -538,8 +642,8 @@ SpriteCache::Level* SpriteCache::NearWhole(Entry& e, Size size) {
     if (size.partWidth > 0) return nullptr;
     for (Level& l : e.levels)
         if (l.size.partWidth == 0 && (l.size.sliceWidth == 0) == (size.sliceWidth == 0) &&
-            l.bytes <= kSwayBytes && WithinAPixel(l.size.width, size.width) &&
-            WithinAPixel(l.size.height, size.height))
+            (!l.size.slim() || size.slim()) && l.bytes <= kSwayBytes &&
+            WithinAPixel(l.size.width, size.width) && WithinAPixel(l.size.height, size.height))
             return &l;
     return nullptr;
 }
@@ -566,7 +670,7 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
     for (const SpriteRequest& r : requests) {
         Entry& e = Lookup(r.id);
         if (e.missing || !e.svg) continue;
-        const Size size = Wanted(e, r, {});
+        const Size size = Wanted(e, r, r.inLook ? SpriteVariant{SpriteLook::Recolored} : SpriteVariant{});
         // What this frame draws (the size asked for, or the closest while it changes) is not made room for.
         Level* held = FindLevel(e, size);
         if (!held) held = WhileResizing(e, size);
@@ -574,6 +678,7 @@ size_t SpriteCache::QueueMissing(std::span<const SpriteRequest> requests, bool s
             held->lastUsed = frame_;
             continue;
         }
+        if (r.inLook) continue;  // made where it is drawn, as its look's source alone
         const bool queued = std::any_of(jobs_.begin(), jobs_.end(),
                                         [&](const Job& j) { return j.entry == &e && j.size == size; });
         if (queued) continue;
@@ -809,6 +914,9 @@ SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTextu
     level.plain.partX = size.partX;
     level.plain.partY = size.partY;
     level.bytes = static_cast<size_t>(plain.width) * static_cast<size_t>(plain.height) * 4;
+    level.plain.slimLeft = size.slimLeft;
+    level.plain.slimMiddle = size.slimMiddle;
+    level.plain.drawnWidth = size.width;
     bytes_ += level.bytes;
     if (size.partWidth == 0 && size.sliceWidth == 0 && plain.opaque) e.opaqueWhole = true;
     e.rasterisedAt = frame_;
@@ -816,18 +924,30 @@ SpriteCache::Level* SpriteCache::AddLevel(Entry& e, Size size, const SpriteTextu
     return &e.levels.back();
 }
 
-SpriteTexture SpriteCache::Plain(Level& level) {
+SpriteTexture SpriteCache::Plain(const Entry& e, Level& level, const SpriteBorder& border) {
     level.plainDrawn = true;
-    if (!level.plain.texture && level.surface) {
-        const SpriteTexture made = Upload(level.surface, 0);
-        level.plain.texture = made.texture;
-        if (made.texture) {
-            const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
-            level.bytes += bytes;
-            bytes_ += bytes;
-        }
+    if (level.plain.texture) return level.plain;
+    SDL_Surface* source = level.surface ? level.surface : MakeSurface(e, level.size, border);
+    if (!source) return level.plain;
+    const SpriteTexture made = Upload(source, 0);
+    if (source != level.surface) SDL_FreeSurface(source);
+    level.plain.texture = made.texture;
+    if (made.texture) {
+        const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
+        level.bytes += bytes;
+        bytes_ += bytes;
     }
     return level.plain;
+}
+
+void SpriteCache::LetSourceGo(Level& level) {
+    if (!level.surface) return;
+    const size_t bytes = static_cast<size_t>(level.surface->pitch) * static_cast<size_t>(level.surface->h);
+    SDL_FreeSurface(level.surface);
+    level.surface = nullptr;
+    level.sourceLetGo = true;
+    level.bytes -= std::min(level.bytes, bytes);
+    bytes_ -= std::min(bytes_, bytes);
 }
 
 void SpriteCache::DropPlain(Level& level) {
@@ -839,10 +959,22 @@ void SpriteCache::DropPlain(Level& level) {
     bytes_ -= std::min(bytes_, bytes);
 }
 
-SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface) {
+SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size size, SDL_Surface* surface,
+                                           bool forLook) {
     if (!surface) {
         WarnMissing(e, id, std::string("cannot read ") + e.path.string() + ": " + SDL_GetError());
         return nullptr;
+    }
+    if (forLook) {
+        // Made for a look: the surface is the look's source, and no plain texture is made unless asked for.
+        SpriteTexture sized;
+        sized.width = surface->w;
+        sized.height = surface->h;
+        sized.opaque = Opaque(surface);
+        ++picturesRasterised_;
+        Level* level = AddLevel(e, size, sized);  // its bytes counted are the source's
+        level->surface = surface;
+        return level;
     }
     const SpriteTexture plain = Upload(surface, 0);
     if (plain.texture) ++picturesRasterised_;
@@ -856,7 +988,7 @@ SpriteCache::Level* SpriteCache::LoadLevel(Entry& e, std::string_view id, Size s
 }
 
 SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size size,
-                                            const SpriteBorder& border) {
+                                            const SpriteBorder& border, bool forLook) {
     Level* level = FindLevel(e, size);
     // A part is noted when held too: one that swings between two sizes (sliding by fractions of a pixel)
     // keeps moving.
@@ -864,7 +996,7 @@ SpriteCache::Level* SpriteCache::FindOrMake(Entry& e, std::string_view id, Size 
     if (!level) level = WhileResizing(e, size);
     if (!level)
         if (auto read = OpenOnDisk(e, size)) level = ReadLevel(*read);
-    if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border));
+    if (!level) level = LoadLevel(e, id, size, MakeSurface(e, size, border), forLook);
     return level;
 }
 
@@ -886,22 +1018,24 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         return Placeholder();
     }
     const Size size = Wanted(e, request, variant);
-    Level* level = FindOrMake(e, id, size, request.border);
+    Level* level = FindOrMake(e, id, size, request.border, variant.look != SpriteLook::Plain);
     if (!level) return Placeholder();
     level->lastUsed = frame_;
-    if (variant.look == SpriteLook::Plain) return Plain(*level);
+    if (variant.look == SpriteLook::Plain) return Plain(e, *level, request.border);
 
     const SpriteVariant key = variant.Quantised();
     for (const Variant& v : level->variants)
         if (v.key == key) return v.texture;
     if (!level->surface) {
+        // Asked for again once let go: a look that changes (a tween), so the source stays from now on.
+        if (level->sourceLetGo) level->keepSource = true;
         level->surface = MakeSurface(e, level->size, request.border);
-        if (!level->surface) return Plain(*level);
+        if (!level->surface) return Plain(e, *level, request.border);
         const size_t sourceBytes = static_cast<size_t>(level->surface->pitch) * level->surface->h;
         level->bytes += sourceBytes;
         bytes_ += sourceBytes;
-        // A picture only ever drawn in its looks (a locked card) need not hold its plain texture beside
-        // the source: once the frame is drawn it goes, and is made again from the source if asked for.
+        // A picture only ever drawn in its looks (a locked card) need not hold its plain texture: once the
+        // frame is drawn it goes, and is made again if asked for.
         if (!level->plainDrawn) plainsToDrop_ = true;
     }
     SDL_Surface* made = nullptr;
@@ -920,10 +1054,10 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
         case SpriteLook::Plain:
             break;
     }
-    if (!made) return Plain(*level);
+    if (!made) return Plain(e, *level, request.border);
     SpriteTexture t = Upload(made, pad);
     SDL_FreeSurface(made);
-    if (!t.texture) return Plain(*level);
+    if (!t.texture) return Plain(e, *level, request.border);
     // A tweened setting walks through many steps; keep only the latest few of them.
     const size_t bytes = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
     if (level->variants.size() >= kMaxVariants) {
@@ -937,6 +1071,8 @@ SpriteTexture SpriteCache::Get(const SpriteRequest& request, const SpriteVariant
     level->variants.push_back({key, t});
     level->bytes += bytes;
     bytes_ += bytes;
+    // One look needs its source no longer (a shadow, a locked card); one asked for again keeps it.
+    if (!level->keepSource && level->variants.size() == 1) LetSourceGo(*level);
     return t;
 }
 
@@ -945,7 +1081,7 @@ void SpriteCache::Trim() {
         plainsToDrop_ = false;
         for (auto& [id, entry] : entries_)
             for (Level& l : entry.levels)
-                if (l.surface && !l.plainDrawn) DropPlain(l);
+                if (!l.plainDrawn && !l.variants.empty()) DropPlain(l);
     }
     if (frame_ >= lastSweep_ + kStaleFrames / 2) {
         lastSweep_ = frame_;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,13 @@ struct SpriteTexture {
     bool part = false;
     int partX = 0;
     int partY = 0;
+    // A large sliced picture whose middle columns are all alike is held slim: its texture is the left
+    // part (`slimLeft` wide), `slimMiddle` of the middle columns and the right part (`width` is the
+    // texture's), and drawn `drawnWidth` wide the middle columns repeat across between the two parts.
+    int slimLeft = 0;
+    int slimMiddle = 0;
+    int drawnWidth = 0;
+    bool slim() const { return slimMiddle > 0; }
 };
 
 // A picture about to be drawn at this many pixels; a nine-sliced one (sliceScale > 0) keeps its borders
@@ -53,6 +61,9 @@ struct SpriteRequest {
     int visibleY = 0;
     int visibleWidth = 0;
     int visibleHeight = 0;
+    // Drawn in one of its looks: not rasterised ahead, since its plain picture would go unused (it is
+    // made where it is drawn, as the look's source).
+    bool inLook = false;
 };
 
 // Which prepared look of a sprite to draw.
@@ -147,10 +158,20 @@ private:
         int partY = 0;
         int partWidth = 0;
         int partHeight = 0;
+        // Held slim (sliced only): the left and right parts' widths, and how many of the middle columns are
+        // kept between them (0: not slim).
+        int slimLeft = 0;
+        int slimMiddle = 0;
+        int slimRight = 0;
         bool operator==(const Size&) const = default;
-        int rasterWidth() const { return partWidth > 0 ? partWidth : width; }
+        bool slim() const { return slimMiddle > 0; }
+        int rasterWidth() const {
+            return slim() ? slimLeft + slimMiddle + slimRight : partWidth > 0 ? partWidth : width;
+        }
         int rasterHeight() const { return partWidth > 0 ? partHeight : height; }
-        Size Whole() const { return {width, height, sliceWidth, sliceHeight, 0, 0, 0, 0}; }
+        Size Whole() const {
+            return {width, height, sliceWidth, sliceHeight, 0, 0, 0, 0, slimLeft, slimMiddle, slimRight};
+        }
     };
     struct Variant {
         SpriteVariant key;
@@ -162,6 +183,8 @@ private:
         size_t bytes = 0;
         SpriteTexture plain;  // its texture let go (null) while only looks are drawn, its sizes kept
         bool plainDrawn = false;
+        bool sourceLetGo = false;        // the source was freed once its first look was made
+        bool keepSource = false;         // ... and asked for again (the look changes): it stays
         SDL_Surface* surface = nullptr;  // kept once a variant is asked for
         std::vector<Variant> variants;
     };
@@ -178,6 +201,14 @@ private:
         uint64_t sourceHash = 0;    // of the file's bytes, once the disk cache asked for it
         bool opaqueWhole = false;   // opaque throughout: its text says so, or it came out so whole
         bool hashed = false;
+        // Whether the middle columns of its source are alike, row by row, at each slice size looked at; and
+        // the slim sizes worked out from that, for the sizes asked for lately.
+        struct MiddleCheck {
+            int sliceWidth = 0, sliceHeight = 0;
+            bool alike = false;
+        };
+        std::vector<MiddleCheck> middleChecks;
+        std::vector<Size> slimSizes;
     };
 
     Entry& Lookup(std::string_view id);
@@ -218,10 +249,18 @@ private:
         std::string failure;
     };
 
-    static Size SizeOf(const Entry& entry, const SpriteRequest& request);
+    // The size of a request; a plain sliced picture is slim where it can be.
+    Size SizeOf(Entry& entry, const SpriteRequest& request, bool plain) const;
     // The size to draw a request at: a part only while no whole picture of that size is there and no other
     // part of it was asked for (a part that moves would be rasterised over and over).
-    static Size Wanted(Entry& entry, const SpriteRequest& request, const SpriteVariant& variant);
+    Size Wanted(Entry& entry, const SpriteRequest& request, const SpriteVariant& variant) const;
+    // Makes a large sliced size slim when its source's middle columns are alike in every row (its source
+    // is rasterised once per slice size to find out).
+    void Slim(Entry& entry, Size& size, const SpriteBorder& border) const;
+    // Whether `alikeIn` finds the middle columns alike in the entry's source at the size's slice size
+    // (rasterised to find out the first time that slice size is asked about).
+    bool MiddleAlike(Entry& entry, Size size, const std::function<bool(const SDL_Surface&)>& alikeIn) const;
+
     static Level* FindLevel(Entry& entry, Size size);
     // The level to draw at `size` while the entry's drawn size is still changing (an animated scale, or a
     // part sliding by fractions of a pixel): the closest one there is, or nullptr when it is time to
@@ -235,9 +274,10 @@ private:
     // Notes a size asked for that has no picture of its own (a part's, every size asked for), so a size
     // that holds still can be told from one that keeps moving.
     void NoteMoving(Entry& entry, Size size);
-    Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border);
+    Level* FindOrMake(Entry& entry, std::string_view id, Size size, const SpriteBorder& border, bool forLook);
     // Takes ownership of `surface` (nullptr: the picture could not be read).
-    Level* LoadLevel(Entry& entry, std::string_view id, Size size, SDL_Surface* surface);
+    // (For a look, the surface is kept as the level's source and no plain texture is made.)
+    Level* LoadLevel(Entry& entry, std::string_view id, Size size, SDL_Surface* surface, bool forLook);
     // Rows rowFrom..rowTo (all by default) of the picture drawn at `size`, from the SVG's text when given.
     SDL_Surface* Rasterise(const Entry& entry, Size size, int rowFrom = 0, int rowTo = -1,
                            const std::string* svgText = nullptr) const;
@@ -272,9 +312,11 @@ private:
     // A texture just made (nullptr: none), set up for drawing and counted.
     SpriteTexture Made(SDL_Texture* texture, int width, int height, int pad, bool opaque);
     Level* AddLevel(Entry& entry, Size size, const SpriteTexture& plain);
-    // The level's plain texture, made again from its kept source when it was let go.
-    SpriteTexture Plain(Level& level);
-    // Lets the plain texture of a level go (its source kept makes it again).
+    // The level's plain texture, made again (from its source, rasterised anew if let go) when it was let go.
+    SpriteTexture Plain(const Entry& entry, Level& level, const SpriteBorder& border);
+    // Frees the source the level's looks are made from (made again if another look is asked for).
+    void LetSourceGo(Level& level);
+    // Lets the plain texture of a level go (made again if asked for).
     void DropPlain(Level& level);
     // Whether a picture at `size` is worth keeping on disk (a large plain one, with a disk cache set).
     bool Keepable(const Entry& entry, Size size) const;
@@ -329,7 +371,7 @@ private:
     uint64_t picturesRasterised_ = 0;
     uint64_t frame_ = 1;
     uint64_t lastSweep_ = 0;
-    bool plainsToDrop_ = false;  // a source was made for a level whose plain texture was never drawn
+    bool plainsToDrop_ = false;  // a look was made for a level whose plain texture was never drawn
     size_t bytes_ = 0;
     size_t budget_ = size_t{12} << 20;
     std::unique_ptr<RasterDiskCache> disk_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "BackendFixture.h"
 #include "engine/core/Object.h"
@@ -80,6 +81,15 @@ protected:
         t.SetAnchoredPosition({x, y});
         t.SetSizeDelta({w, h});
         return o;
+    }
+
+    // A sprite record for the square sprite file `id`, `size` pixels a side, sliced at `border`.
+    static Sprite SlicedSprite(const char* id, float size, SpriteBorder border) {
+        Sprite s;
+        s.id = id;
+        s.width = s.height = size;
+        s.border = border;
+        return s;
     }
 
     // Draws the scene and returns the PNG's path; set ZV_KEEP_RENDERS to a folder to look at the pictures.
@@ -229,13 +239,7 @@ TEST_F(CanvasRenderTest, SlicedImagesAtFractionalPlacesLeaveNoSeams) {
     const Case cases[] = {{10.3f, 10.6f, 90.6f, 70.4f},    {130.7f, 10.2f, 71.9f, 93.3f},
                           {230.55f, 10.9f, 55.55f, 60.8f}, {320.15f, 120.45f, 149.35f, 50.65f},
                           {10.9f, 120.1f, 200.7f, 41.7f},  {500.4f, 10.4f, 63.3f, 181.3f}};
-    static const Sprite sliced = [] {
-        Sprite s;
-        s.id = "ui/white";
-        s.width = s.height = 32;
-        s.border = {11, 9, 13, 10};
-        return s;
-    }();
+    static const Sprite sliced = SlicedSprite("ui/white", 32, {11, 9, 13, 10});
     HeadlessWorld world;
     world.BuildScene([&](Scene&) {
         Object* canvas = Object::Create("Canvas");
@@ -258,6 +262,49 @@ TEST_F(CanvasRenderTest, SlicedImagesAtFractionalPlacesLeaveNoSeams) {
                   y1 = static_cast<int>(std::floor((c.y + c.h) * scale)) - 1;
         EXPECT_EQ(png.BrightIn(x0, y0, x1, y1), (x1 - x0) * (y1 - y0)) << "image at " << c.x << ", " << c.y;
     }
+}
+
+// A slim sliced panel on screen is its whole picture, texel for texel, at its own size; scaled, its middle
+// still runs alike across every row between its borders.
+TEST_F(CanvasRenderTest, ASlimPanelIsDrawnAsItsWholePicture) {
+    WritePanel("ui/slim_panel", false);
+    static const Sprite panel = SlicedSprite("ui/slim_panel", 100, {20, 20, 20, 20});
+    HeadlessWorld world;
+    world.BuildScene([&](Scene&) {
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360});
+        for (auto [x, y, scale] : {std::tuple{20.0f, 10.0f, 1.0f}, std::tuple{20.0f, 180.0f, 1.25f}}) {
+            Object* o = Place("Panel", canvas, x, y, 480, 150);
+            o->transform().SetLocalScale({scale, scale, 1});
+            auto* image = o->AddComponent<Image>();
+            image->SetSprite(&panel);
+            image->SetType(ImageType::Sliced);
+        }
+    });
+    const Png png(Render(world));
+    ASSERT_TRUE(png.ok());
+
+    SpriteRequest request;
+    request.id = panel.id;
+    request.pixelWidth = 480;
+    request.pixelHeight = 150;
+    request.sliceScale = 1;
+    request.border = panel.border;
+    SpriteCache& sprites = backend_->sprites();
+    ASSERT_TRUE(sprites.Get(request).slim());
+    const std::vector<uint32_t> whole =
+        Shown(sprites.Get(request, {SpriteLook::Recolored, 1, 0, Color::white()}).texture);
+    for (int ty = 0; ty < 150; ++ty)
+        for (int tx = 0; tx < 480; ++tx) {
+            const uint32_t t = whole[static_cast<size_t>(ty) * 640 + static_cast<size_t>(tx)];
+            const Rgba shown = png.At(20 + tx, 10 + 149 - ty);
+            ASSERT_EQ(shown.r | shown.g << 8 | shown.b << 16, static_cast<int>(t & 0xFFFFFF))
+                << tx << "," << ty;
+        }
+    // The scaled one: 600 x 187 from (20, 180), its borders 25 wide.
+    for (int y = 181; y < 359; ++y)
+        for (int x = 50; x < 590; ++x) ASSERT_EQ(png.At(x, y).r, png.At(49, y).r) << x << "," << y;
 }
 
 TEST_F(CanvasRenderTest, ATurnedMaskClipsToTheBoxAroundItsCorners) {

@@ -54,21 +54,6 @@ TEST_F(SpriteCacheTest, RasterisesAtTheDrawnWholePixelSizeAndReusesIt) {
     }
 }
 
-// The pixels of `texture` copied to the top-left of the window, as the window shows them.
-std::vector<uint32_t> Shown(SDL_Renderer* r, SDL_Texture* texture) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect at{0, 0, tw, th};
-    SDL_RenderCopy(r, texture, nullptr, &at);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
-
 TEST_F(SpriteCacheTest, ALargePictureRasterisedInBandsMatchesItRasterisedWhole) {
     // A disc and a diagonal crossing every band edge, in two files of the same content. The rasteriser
     // steps an edge down in fixed point from where it starts, so a long slanted edge may drift by a sixth
@@ -91,8 +76,7 @@ TEST_F(SpriteCacheTest, ALargePictureRasterisedInBandsMatchesItRasterisedWhole) 
     EXPECT_EQ(cache.texturesCreated(), made);  // the prefetch made it
     ASSERT_EQ(bands.width, 1024);
     ASSERT_EQ(bands.height, 1024);
-    SDL_Renderer* r = backend_->window().renderer();
-    const std::vector<uint32_t> a = Shown(r, whole.texture), b = Shown(r, bands.texture);
+    const std::vector<uint32_t> a = Shown(whole.texture), b = Shown(bands.texture);
     // The same picture: at a seam the rasteriser may shade an edge pixel a few steps (of 255) apart.
     int worst = 0;
     for (size_t i = 0; i < a.size(); ++i)
@@ -132,7 +116,7 @@ TEST_F(SpriteCacheTest, OnlyThePartOnScreenIsRasterisedUntilThatPartMoves) {
     ASSERT_GE(w, 300);
     ASSERT_GE(h, 150);
     std::vector<uint32_t> whole(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const std::vector<uint32_t> shown = Shown(r, part.texture);
+    const std::vector<uint32_t> shown = Shown(part.texture);
     SDL_RenderClear(r);
     const SDL_Rect from{250, 400, 300, 150}, to{0, 0, 300, 150};
     SDL_RenderCopy(r, reference.texture, &from, &to);
@@ -183,13 +167,15 @@ TEST_F(SpriteCacheTest, SlicedPictureIsComposedAtTheDrawnSize) {
 }
 
 TEST_F(SpriteCacheTest, ALargeSlicedPictureComposedInBandsMatchesItComposedWhole) {
-    // A rim and a gradient, so every one of the nine parts shows; two files of the same content.
+    // A rim and a gradient, so every one of the nine parts shows, and a dot in the middle, so it is held
+    // whole; two files of the same content.
     for (const char* id : {"ui/frame_whole", "ui/frame_bands"})
         std::ofstream(folder_ / "sprites" / (std::string(id) + ".svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="80" viewBox="0 0 100 80">)"
             << R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fdf4e2"/>)"
             << R"(<stop offset="1" stop-color="#8a5f14"/></linearGradient></defs><rect x="3" y="3" width="94")"
-            << R"svg( height="74" rx="14" fill="url(#g)" stroke="#2a170c" stroke-width="4"/></svg>)svg";
+            << R"svg( height="74" rx="14" fill="url(#g)" stroke="#2a170c" stroke-width="4"/>)svg"
+            << R"svg(<circle cx="50" cy="40" r="5" fill="#2a170c"/></svg>)svg";
     auto sliced = [](const char* id) {
         SpriteRequest r;
         r.id = id;
@@ -210,8 +196,7 @@ TEST_F(SpriteCacheTest, ALargeSlicedPictureComposedInBandsMatchesItComposedWhole
     EXPECT_EQ(cache.texturesCreated(), made);  // the prefetch made it
     ASSERT_EQ(bands.width, 1100);
     ASSERT_EQ(bands.height, 700);
-    SDL_Renderer* r = backend_->window().renderer();
-    EXPECT_EQ(Shown(r, whole.texture), Shown(r, bands.texture));
+    EXPECT_EQ(Shown(whole.texture), Shown(bands.texture));
 }
 
 TEST_F(SpriteCacheTest, MemoryStaysWithinTheBudgetAndOldSizesGoAfterAResize) {
@@ -378,23 +363,39 @@ TEST_F(SpriteCacheTest, VariantsAreCachedPerQuantisedSetting) {
     EXPECT_EQ(outline.width, a.width + 2 * outline.pad);
 }
 
-// A picture drawn only in a look (a locked card) lets its plain texture go once the frame is drawn and makes
-// it again from the source it keeps when asked; one whose plain is drawn in the same frame keeps it.
-TEST_F(SpriteCacheTest, APlainTextureOnlyLooksAreDrawnFromGoesAndComesBackWhenAsked) {
+// A picture's first look is made from a source let go once it is made, and a picture first asked for in a
+// look makes no plain texture; once the frame is drawn, a picture drawn only in its look (a locked card)
+// holds the look alone, and makes its plain texture when asked, while one whose plain is drawn too (a
+// shadow's picture) keeps it. A second look (a tween) makes the source again, and the source stays. What
+// is to be drawn in a look is not rasterised ahead.
+TEST_F(SpriteCacheTest, APictureDrawnInOneLookHoldsOnlyWhatItDraws) {
     SpriteCache cache(backend_->window().renderer(), folder_ / "sprites");
-    constexpr size_t kOne = 64 * 64 * 4;
+    constexpr size_t kOne = 64 * 64 * 4, kSmall = 48 * 48 * 4;
     const SpriteVariant grey{SpriteLook::Recolored, 1, 1, Color::white()};
+    const SpriteVariant dim{SpriteLook::Recolored, 0.5f, 1, Color::white()};
     const SpriteVariant shadow{SpriteLook::Silhouette};
+
+    SpriteRequest looks[2];
+    for (SpriteRequest& r : looks) {
+        r.id = &r == looks ? "ui/red" : "ui/wide";
+        r.pixelWidth = r.pixelHeight = 64;
+        r.inLook = true;
+    }
+    cache.Prefetch(looks);
+    EXPECT_EQ(cache.texturesCreated(), 0u);
 
     const size_t before = cache.bytesHeld();
     cache.Get("ui/red", 64, 64, grey);
-    EXPECT_EQ(cache.bytesHeld() - before, 3 * kOne);  // plain, source and look
+    EXPECT_EQ(cache.bytesHeld() - before, kOne);
+    cache.Get("ui/red", 48, 48);  // another size, held plain
+    cache.Get("ui/red", 48, 48, grey);
+    EXPECT_EQ(cache.bytesHeld() - before, kOne + 2 * kSmall);  // its plain and look
     cache.Trim();
-    EXPECT_EQ(cache.bytesHeld() - before, 2 * kOne);
+    EXPECT_EQ(cache.bytesHeld() - before, kOne + 2 * kSmall);
     const SpriteTexture plain = cache.Get("ui/red", 64, 64);
     ASSERT_NE(plain.texture, nullptr);
-    EXPECT_EQ(cache.bytesHeld() - before, 3 * kOne);
-    EXPECT_EQ(Shown(backend_->window().renderer(), plain.texture)[0], 0xFF0000FFu);  // RGBA32 red, opaque
+    EXPECT_EQ(cache.bytesHeld() - before, 2 * kOne + 2 * kSmall);
+    EXPECT_EQ(Shown(plain.texture)[0], 0xFF0000FFu);  // RGBA32 red, opaque
     cache.Trim();
     EXPECT_EQ(cache.Get("ui/red", 64, 64).texture, plain.texture);
 
@@ -402,7 +403,69 @@ TEST_F(SpriteCacheTest, APlainTextureOnlyLooksAreDrawnFromGoesAndComesBackWhenAs
     cache.Get("ui/white", 64, 64, shadow);  // a shadow is drawn before its picture
     cache.Get("ui/white", 64, 64);
     cache.Trim();
-    EXPECT_EQ(cache.bytesHeld() - kept, 3 * kOne);
+    EXPECT_EQ(cache.bytesHeld() - kept, 2 * kOne);
+    const SpriteTexture shade = cache.Get("ui/white", 64, 64, shadow);
+    EXPECT_NE(cache.Get("ui/white", 64, 64, grey).texture, nullptr);
+    cache.Get("ui/white", 64, 64, dim);
+    cache.Trim();
+    EXPECT_EQ(cache.bytesHeld() - kept, 5 * kOne);  // plain, source and three looks
+    EXPECT_EQ(cache.Get("ui/white", 64, 64, shadow).texture, shade.texture);
+}
+
+// A large sliced picture whose middle columns are alike in every row is held slim: the left and right parts
+// and a few of the middle columns, texel for texel as the whole picture has them. A small one, one whose
+// middle is not alike, and the looks (made from the whole picture) are held whole.
+TEST_F(SpriteCacheTest, ALargeSlicedPictureWithAnEvenMiddleIsHeldSlimTexelForTexel) {
+    WritePanel("ui/even_panel", false);
+    WritePanel("ui/dotted_panel", true);
+    SpriteCache cache(backend_->window().renderer(), folder_ / "sprites");
+    SDL_Renderer* r = backend_->window().renderer();
+    auto request = [](const char* id, float w, float h) {
+        SpriteRequest q;
+        q.id = id;
+        q.pixelWidth = w;
+        q.pixelHeight = h;
+        q.sliceScale = 1;
+        q.border = {20, 20, 20, 20};
+        return q;
+    };
+    const SpriteVariant same{SpriteLook::Recolored, 1, 0, Color::white()};  // the whole picture's texels
+    struct Case {
+        const char* id;
+        float w, h;
+        SpriteVariant look;
+        bool slim;
+    };
+    const Case cases[] = {{"ui/even_panel", 600, 300, {}, true},
+                          {"ui/even_panel", 200, 100, {}, false},
+                          {"ui/dotted_panel", 600, 300, {}, false},
+                          {"ui/even_panel", 600, 300, same, false}};
+    for (const Case& c : cases) {
+        const SpriteTexture t = cache.Get(request(c.id, c.w, c.h), c.look);
+        EXPECT_EQ(t.slim(), c.slim) << c.id << " " << c.w;
+        EXPECT_EQ(t.width, c.slim ? 20 + t.slimMiddle + 20 : static_cast<int>(c.w)) << c.id << " " << c.w;
+    }
+
+    const SpriteTexture slim = cache.Get(request("ui/even_panel", 600, 300));
+    const SpriteTexture whole = cache.Get(request("ui/even_panel", 600, 300), same);
+    ASSERT_TRUE(slim.slim());
+    EXPECT_EQ(slim.drawnWidth, 600);
+    EXPECT_GT(slim.slimMiddle, 1);
+    const std::vector<uint32_t> s = Shown(slim.texture), w = Shown(whole.texture);
+    int w640 = 0, h360 = 0;
+    SDL_GetRendererOutputSize(r, &w640, &h360);
+    auto at = [&](const std::vector<uint32_t>& p, int x, int y) {
+        return p[static_cast<size_t>(y) * w640 + x];
+    };
+    const int right = slim.width - 20;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(at(s, x, y), at(w, x, y)) << x << "," << y;
+            ASSERT_EQ(at(s, right + x, y), at(w, 580 + x, y)) << x << "," << y;
+        }
+        for (int x = 20; x < 580; ++x)
+            ASSERT_EQ(at(s, 20 + (x - 20) % slim.slimMiddle, y), at(w, x, y)) << x << "," << y;
+    }
 }
 
 // Caches of their own over the backend's renderer and sprites, sharing one disk cache folder per test, so
