@@ -1004,7 +1004,7 @@ void CanvasRenderer::DrawGradient(GradientRect& gradient, const Pass& pass) {
     SDL_Color current{0, 0, 0, 0};
     bands_.clear();
     for (const ColoredBand& band : bands) {
-        const SDL_Color c = ShadeColor(band.color, pass.color, pass.shadow);
+        const SDL_Color c = ShadeColor(band.color(), pass.color, pass.shadow);
         if (c.r != current.r || c.g != current.g || c.b != current.b || c.a != current.a) {
             fill(current);
             current = c;

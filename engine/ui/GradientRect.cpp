@@ -57,24 +57,19 @@ void GradientRect::PrepareGeometry() const {
     const Rect rect = localRect();
     if (rect.width <= 0 || rect.height <= 0) return;
     if (rect == cachedRect_) return;
-    // A vignette has tens of thousands of bands: the old ones go first, and the new are kept without the
-    // bytes they were grouped by.
+    // A vignette has tens of thousands of bands: the old ones go first.
     std::vector<ColoredBand>().swap(cache_);
-    std::vector<Band> bands;
-    bands.reserve(shape_ == GradientShape::Vertical ? kSamples : kRadialRows * kSamples / 4);
+    cache_.reserve(shape_ == GradientShape::Vertical ? kSamples : kRadialRows * kSamples / 4);
     if (shape_ == GradientShape::Vertical) {
-        AppendVertical(rect, bands);
+        AppendVertical(rect, cache_);
     } else {
-        AppendRadial(rect, bands);
+        AppendRadial(rect, cache_);
     }
+    cache_.shrink_to_fit();
     // Grouped by colour (bands never overlap, so their order does not matter): a renderer can fill every
     // band of one colour in one call.
-    std::vector<uint32_t> order(bands.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return bands[a].bytes < bands[b].bytes; });
-    cache_.reserve(bands.size());
-    for (uint32_t i : order) cache_.push_back(bands[i].band);
+    std::stable_sort(cache_.begin(), cache_.end(),
+                     [](const ColoredBand& a, const ColoredBand& b) { return a.rgba < b.rgba; });
     cachedRect_ = rect;
 }
 
@@ -87,33 +82,29 @@ template <class ColorAt, class Emit>
 void Runs(float from, float to, const ColorAt& colorAt, const Emit& emit) {
     const float step = (to - from) / kSamples;
     float start = from;
-    Color first = colorAt(from + step * 0.5f);
-    uint32_t bytes = Bytes(first);
+    uint32_t bytes = Bytes(colorAt(from + step * 0.5f));
     for (int i = 1; i <= kSamples; ++i) {
         const float at = from + step * (static_cast<float>(i) + 0.5f);
-        const Color c = i < kSamples ? colorAt(at) : Color{};
-        const uint32_t b = i < kSamples ? Bytes(c) : ~bytes;
+        const uint32_t b = i < kSamples ? Bytes(colorAt(at)) : ~bytes;
         if (b == bytes) continue;
         const float end = i < kSamples ? from + step * static_cast<float>(i) : to;
-        if ((bytes & 0xFF) != 0)
-            emit(start, end, first, bytes);  // what the screen shows as clear is left out
+        if ((bytes & 0xFF) != 0) emit(start, end, bytes);  // what the screen shows as clear is left out
         start = end;
-        first = c;
         bytes = b;
     }
 }
 
 }  // namespace
 
-void GradientRect::AppendVertical(Rect rect, std::vector<Band>& out) const {
+void GradientRect::AppendVertical(Rect rect, std::vector<ColoredBand>& out) const {
     Runs(
         rect.y, rect.yMax(), [&](float y) { return gradient_.Evaluate((y - rect.y) / rect.height); },
-        [&](float y0, float y1, Color c, uint32_t bytes) {
-            out.push_back({{rect.x, y0, rect.xMax(), y1, c}, bytes});
+        [&](float y0, float y1, uint32_t bytes) {
+            out.push_back({rect.x, y0, rect.xMax(), y1, bytes});
         });
 }
 
-void GradientRect::AppendRadial(Rect rect, std::vector<Band>& out) const {
+void GradientRect::AppendRadial(Rect rect, std::vector<ColoredBand>& out) const {
     // t runs from 0 at the centre to 1 at the corners, along ellipses of the rect's aspect.
     const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
     const float rx = rect.width * 0.5f * std::sqrt(2.0f), ry = rect.height * 0.5f * std::sqrt(2.0f);
@@ -127,8 +118,8 @@ void GradientRect::AppendRadial(Rect rect, std::vector<Band>& out) const {
                 const float u = (x - cx) / rx;
                 return gradient_.Evaluate(std::sqrt(u * u + v * v));
             },
-            [&](float x0, float x1, Color c, uint32_t bytes) {
-                out.push_back({{x0, y0, x1, y1, c}, bytes});
+            [&](float x0, float x1, uint32_t bytes) {
+                out.push_back({x0, y0, x1, y1, bytes});
             });
     }
 }

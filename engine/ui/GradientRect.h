@@ -11,10 +11,14 @@
 namespace engine {
 
 // One flat band of a gradient rectangle: its corners in the graphic's local space (x0 <= x1, y0 <= y1)
-// and its colour.
+// and its colour as the screen holds it (red in the top byte, alpha in the lowest).
 struct ColoredBand {
     float x0, y0, x1, y1;
-    Color color;
+    uint32_t rgba;
+    Color color() const {
+        auto channel = [this](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
+        return {channel(24), channel(16), channel(8), channel(0)};
+    }
 };
 
 // A rectangle coloured by a gradient (a dusk shade, a vignette), which costs no texture of its size and
@@ -45,13 +49,8 @@ public:
     void PrepareGeometry() const;
 
 private:
-    // A band as worked out, with its colour's bytes on screen (to group the bands by).
-    struct Band {
-        ColoredBand band;
-        uint32_t bytes;
-    };
-    void AppendVertical(Rect rect, std::vector<Band>& out) const;
-    void AppendRadial(Rect rect, std::vector<Band>& out) const;
+    void AppendVertical(Rect rect, std::vector<ColoredBand>& out) const;
+    void AppendRadial(Rect rect, std::vector<ColoredBand>& out) const;
 
     Gradient gradient_;
     GradientShape shape_ = GradientShape::Vertical;

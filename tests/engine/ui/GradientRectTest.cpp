@@ -27,7 +27,7 @@ std::vector<Band> Bands(const Gradient& gradient, GradientShape shape) {
         g->SetGradient(gradient);
         g->SetShape(shape);
         for (const ColoredBand& b : g->Geometry())
-            bands.push_back({{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, b.color});
+            bands.push_back({{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, b.color()});
     });
     return bands;
 }
