@@ -185,7 +185,7 @@ private:
         bool plainDrawn = false;
         bool sourceLetGo = false;        // the source was freed once its first look was made
         bool keepSource = false;         // ... and asked for again (the look changes): it stays
-        SDL_Surface* surface = nullptr;  // kept once a variant is asked for
+        SDL_Surface* surface = nullptr;  // the looks' source: made for a look, kept from a second on
         std::vector<Variant> variants;
     };
     struct Entry {
